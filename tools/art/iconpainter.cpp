@@ -1,0 +1,111 @@
+// IconPainter: two ivory tiles, each showing one ornamental circle, joined over the top by the
+// red three-segment line the game draws between a removed pair.
+#include "iconpainter.h"
+
+#include "inks.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRectF snapped(QRectF r, bool snap) {
+    if (!snap)
+        return r;
+    return QRectF(QPointF(std::round(r.left()), std::round(r.top())),
+                  QPointF(std::round(r.right()), std::round(r.bottom())));
+}
+
+// One tile: a dark rim, the thickness along the right and bottom, the ivory face, and on the
+// face a blue-ringed circle with a red heart.
+void tile(QPainter& p, QRectF r, double unit, bool snap) {
+    const double side = std::max(1.0, snap ? std::round(r.width() * 0.1) : r.width() * 0.1);
+    const double rim = std::max(1.0, snap ? std::round(unit * 3) : unit * 3);
+    const double corner = std::max(1.0, r.width() * 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inks::rimDark);
+    p.drawRoundedRect(r, corner, corner);
+    QLinearGradient sideGrad(r.topLeft(), r.bottomRight());
+    sideGrad.setColorAt(0, inks::sideTop);
+    sideGrad.setColorAt(1, inks::sideBottom);
+    const QRectF body = r.adjusted(rim, rim, -rim, -rim);
+    p.setBrush(sideGrad);
+    p.drawRoundedRect(body, corner * 0.7, corner * 0.7);
+    const QRectF face = snapped(body.adjusted(0, 0, -side, -side), snap);
+    QLinearGradient faceGrad(face.topLeft(), face.bottomLeft());
+    faceGrad.setColorAt(0, inks::faceLight);
+    faceGrad.setColorAt(1, inks::faceBottom);
+    p.setBrush(faceGrad);
+    p.drawRoundedRect(face, corner * 0.6, corner * 0.6);
+
+    const QPointF c = face.center();
+    const double R = face.width() * 0.36;
+    p.setBrush(inks::blue);
+    p.drawEllipse(c, R, R);
+    if (R >= 3) {
+        p.setBrush(inks::ivory);
+        p.drawEllipse(c, R * 0.68, R * 0.68);
+    }
+    p.setBrush(inks::red);
+    p.drawEllipse(c, R * 0.46, R * 0.46);
+    if (R >= 6) {
+        p.setBrush(inks::ivory);
+        p.drawEllipse(c, R * 0.14, R * 0.14);
+    }
+}
+
+} // namespace
+
+void IconPainter::draw(QPainter& p, double s, bool snap) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = s / 256.0;
+    const QRectF left = snapped(QRectF(10 * u, 84 * u, 112 * u, 160 * u), snap);
+    const QRectF right = snapped(QRectF(134 * u, 84 * u, 112 * u, 160 * u), snap);
+    tile(p, left, u, snap);
+    tile(p, right, u, snap);
+
+    // The joining line: up from the first tile, across above both, down into the second.
+    const double pen = std::max(snap ? 1.6 : 0.0, 16 * u);
+    const double top = std::max(pen / 2 + 0.5 * u, 30 * u);
+    const double lx = left.center().x();
+    const double rx = right.center().x();
+    const double foot = left.top() + (snap && s < 24 ? 0.0 : 12 * u);
+    QPainterPath line;
+    line.moveTo(lx, foot);
+    line.lineTo(lx, top);
+    line.lineTo(rx, top);
+    line.lineTo(rx, foot);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(inks::darkRed, pen + std::max(1.0, 4 * u), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.drawPath(line);
+    p.setPen(QPen(QColor(236, 30, 30), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(line);
+}
+
+QImage IconPainter::paint(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    draw(p, size, true);
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool IconPainter::writeSvg(const QString& fileName) {
+    QSvgGenerator svg;
+    svg.setFileName(fileName);
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRectF(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Kelvaro"));
+    svg.setDescription(QStringLiteral("Two matching tiles joined by a red line"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    draw(p, 256, false);
+    return p.end();
+}

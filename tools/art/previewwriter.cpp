@@ -1,0 +1,84 @@
+// PreviewWriter: renders the sheet with the board's blend so the pictures can be judged.
+#include "previewwriter.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct Scale {
+    const char* name;
+    int w, h;
+};
+
+// The cell sizes the board uses at its scales 1.0, 0.8, 0.6 and 0.4.
+constexpr std::array<Scale, 4> scales = {{{"100", 40, 56}, {"080", 32, 44}, {"060", 24, 33},
+                                          {"040", 16, 22}}};
+constexpr int margin = 20;
+
+} // namespace
+
+QImage PreviewWriter::feltBoard(const QImage& felt, int w, int h) {
+    QImage board(w, h, QImage::Format_RGB32);
+    QPainter p(&board);
+    p.drawTiledPixmap(QRect(0, 0, w, h), QPixmap::fromImage(felt));
+    return board;
+}
+
+void PreviewWriter::drawMax(QImage& target, const QImage& face, int left, int top) {
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb a = target.pixel(left + x, top + y);
+            const QRgb b = face.pixel(x, y);
+            target.setPixel(left + x, top + y,
+                            qRgb(std::max(qRed(a), qRed(b)), std::max(qGreen(a), qGreen(b)),
+                                 std::max(qBlue(a), qBlue(b))));
+        }
+}
+
+QImage PreviewWriter::lighten(const QImage& face) {
+    QImage out = face.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = out.pixel(x, y);
+            out.setPixel(x, y,
+                         qRgb(std::min(255, qRed(c) + 50), std::min(255, qGreen(c) + 50),
+                              std::min(255, qBlue(c) + 50)));
+        }
+    return out;
+}
+
+QImage PreviewWriter::cut(const QImage& sheet, int index, int w, int h) {
+    const QImage face = sheet.copy((index % 9) * 40, (index / 9) * 56, 40, 56);
+    if (w == 40 && h == 56)
+        return face;
+    return face.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool PreviewWriter::write(const QImage& sheet, const QImage& felt, const QString& dir) {
+    if (!QDir().mkpath(dir))
+        return false;
+    for (const Scale& s : scales) {
+        for (bool highlighted : {false, true}) {
+            QImage board = feltBoard(felt, 2 * margin + 9 * s.w, 2 * margin + 5 * s.h);
+            for (int i = 0; i < 45; ++i) {
+                QImage face = cut(sheet, i, s.w, s.h);
+                if (highlighted)
+                    face = lighten(face);
+                drawMax(board, face, margin + (i % 9) * s.w, margin + (i / 9) * s.h);
+            }
+            const QString base =
+                dir + QStringLiteral("/scale-%1%2").arg(QString::fromLatin1(s.name),
+                                                        highlighted ? "-lit" : "");
+            if (!board.save(base + ".png"))
+                return false;
+            if (!board.scaled(board.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .save(base + "-x3.png"))
+                return false;
+        }
+    }
+    return true;
+}

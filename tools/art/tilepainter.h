@@ -1,0 +1,71 @@
+// TilePainter: draws the 45 tile faces and lays them out as the 9 x 5 tile sheet.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+class TilePainter {
+public:
+    static constexpr int faceWidth = 40;
+    static constexpr int faceHeight = 56;
+    static constexpr int columns = 9;
+    static constexpr int rows = 5;
+    static constexpr int faceCount = columns * rows;
+
+    // Fails (returns false, with a message) when a font the faces need is not installed, so a
+    // substitute font never slips into the committed pictures.
+    static bool checkFonts(QString* problem);
+
+    // The 360 x 280 sheet: face i at column i % 9, row i / 9.
+    static QImage paintSheet(const QImage& felt);
+    // One 40 x 56 face; `felt` is the texture face 44 is cut from.
+    static QImage paintFace(int index, const QImage& felt);
+
+private:
+    explicit TilePainter(QPainter& p) : p(p) {}
+
+    static QImage tileBody();
+    static void setCorners(QImage& face);
+
+    void characters(int n);
+    void circles(int n);
+    void bamboos(int n);
+    void winter();
+    void autumn();
+    void spring();
+    void summer();
+    void wind(int which);
+    void greenDragon();
+    void redDragon();
+    void whiteDragon();
+    void bambooFlower();
+    void orchid();
+    void plum();
+    void chrysanthemum();
+
+    // Building blocks.
+    void glyph(const QString& text, const QFont& font, QPointF centre, const QColor& ink,
+               double embolden = 0.0);
+    void indexMark(const QString& text, const QColor& ink);
+    void label(const QString& text, const QColor& ink);
+    void dot(QPointF centre, double r, const QColor& ink);
+    void bigCircle(QPointF centre);
+    void stick(QPointF centre, double length, double width, const QColor& ink,
+               double angle = 0.0);
+    void bird();
+    void panel(const QColor& skyTop, const QColor& skyBottom, const QColor& ground,
+               double horizon);
+    void trunk(const QColor& ink, bool bare);
+    void blossom(QPointF centre, double r, const QColor& petal, const QColor& heart);
+
+    static QFont cjkFont(double pixels);
+    static QFont latinFont(double pixels, bool bold, bool condensed);
+
+    QPainter& p;
+};
