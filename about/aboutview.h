@@ -1,0 +1,43 @@
+// The about window's text: title in large bold type, two blue web links that open in the
+// browser when clicked, the rest in the plain font.
+#pragma once
+
+#include "platform/point.h"
+#include "platform/rect.h"
+
+#include <QString>
+#include <QTextEdit>
+
+#include <array>
+#include <cstdint>
+
+class TAboutView : public QTextEdit {
+public:
+    TAboutView(platform::Rect frame, const char* text);
+    ~TAboutView() override;
+
+    // A press at where (view coordinates): a press on a link line, up to and including its
+    // end of line, flashes the link and opens it in the browser. Nothing else happens: the
+    // text never gets a caret or a selection.
+    void MouseDown(platform::Point where);
+
+    // The text offsets of the two links' first characters and of the newlines that end the
+    // title line and the two link lines; -1 for what the text does not have.
+    std::int32_t LinkStart(int i) const { return linkStart.at(i); }
+    std::int32_t LineEnd(int i) const { return lineEnd.at(i); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void findLinks();
+    void applyStyles();
+    void setHighlight(int start, int end);
+
+    std::array<std::int32_t, 2> linkStart{-1, -1};
+    std::array<std::int32_t, 3> lineEnd{-1, -1, -1};
+    QString aboutText;
+};
