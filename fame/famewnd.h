@@ -5,6 +5,7 @@
 #include "platform/window.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
 
 private:
     void buildGrid(platform::View* background);
-    std::string cellText(int column, int row) const;
+    QString cellText(int column, int row) const;
     void copyEntry(int from, int to);
 
     QPointer<platform::Window> parent;

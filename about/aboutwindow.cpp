@@ -1,0 +1,46 @@
+// The about window: built at the screen origin, closed by OK or the Enter key.
+#include "about/aboutwindow.h"
+
+#include "about/aboutview.h"
+#include "about/picview.h"
+#include "app/messagecodes.h"
+
+#include <QPushButton>
+
+using platform::Rect;
+
+TAboutWindow::TAboutWindow(const char* text)
+    : Window(Rect(0, 0, 310, 200), "About", platform::B_MODAL_WINDOW, platform::B_NOT_RESIZABLE)
+{
+    const Rect bounds = Bounds();
+
+    // The background paints the strip and the icon; the button and the text lie on it.
+    auto* background = new TPicView(bounds);
+    AddChild(background);
+
+    // 60 x 20 pixels, centred, 10 pixels above the bottom edge.
+    const float middle = (bounds.right - bounds.left) / 2;
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    QObject::connect(ok, &QPushButton::clicked, this, [this] { PostMessage(MSG_ABOUT_OK); });
+    background->AddChild(
+        ok, Rect(middle - 30, bounds.bottom - 30, middle + 30, bounds.bottom - 10),
+        platform::B_FOLLOW_LEFT | platform::B_FOLLOW_BOTTOM);
+    SetDefaultButton(ok);
+
+    // The left margin leaves room for the strip and the icon, the bottom one for the button.
+    const Rect textFrame(bounds.left + 55, bounds.top + 10, bounds.right - 10, bounds.bottom - 38);
+    background->AddChild(new TAboutView(textFrame, text), textFrame, platform::B_FOLLOW_ALL_SIDES);
+
+    ok->setFocus();
+}
+
+TAboutWindow::~TAboutWindow() = default;
+
+void TAboutWindow::MessageReceived(platform::Message* message)
+{
+    if (message->what == MSG_ABOUT_OK) {
+        Quit();
+        return;
+    }
+    Window::MessageReceived(message);
+}

@@ -1,0 +1,38 @@
+// The about window's background: panel colour, grey strip over columns 0 to 32, the icon.
+#include "about/picview.h"
+
+#include "platform/bitmap.h"
+#include "platform/resources.h"
+
+#include <memory>
+
+using platform::Rect;
+
+TPicView::TPicView(Rect frame)
+    : View(frame, "", platform::B_FOLLOW_ALL_SIDES, platform::B_WILL_DRAW)
+{
+}
+
+TPicView::~TPicView() = default;
+
+void TPicView::Draw(Rect)
+{
+    const platform::Color panel = platform::PanelBackgroundColor();
+    SetLowColor(panel);
+    SetHighColor(panel);
+    const Rect bounds = Bounds();
+    FillRect(bounds, platform::B_SOLID_HIGH);
+
+    Rect strip = bounds;
+    strip.right = 32;
+    SetHighColor(kDarkBorderColor);
+    FillRect(strip, platform::B_SOLID_HIGH);
+
+    // The 32 x 32 icon straddles the strip's right edge; without the resource there is none.
+    const std::unique_ptr<platform::Bitmap> icon(platform::GetBitmap(platform::B_ICON_TYPE, 101));
+    if (icon) {
+        SetDrawingMode(platform::B_OP_OVER);
+        DrawBitmap(icon.get(), icon->Bounds(), Rect(15, 6, 46, 37));
+        SetDrawingMode(platform::B_OP_COPY);
+    }
+}
