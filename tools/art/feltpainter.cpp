@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-FeltPainter::FeltPainter(int size, std::uint32_t seed) : size(size), state(seed * 2654435761u + 1) {}
+FeltPainter::FeltPainter(int size, std::uint32_t seed)
+    : size(size), state(seed * 2654435761u + 1) {}
 
 double FeltPainter::random01() {
     // A fixed 64-bit linear congruential step, so the picture is the same on every machine.

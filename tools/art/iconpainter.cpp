@@ -14,8 +14,7 @@
 namespace {
 
 QRectF snapped(QRectF r, bool snap) {
-    if (!snap)
-        return r;
+    if (!snap) return r;
     return QRectF(QPointF(std::round(r.left()), std::round(r.top())),
                   QPointF(std::round(r.right()), std::round(r.bottom())));
 }
@@ -104,8 +103,7 @@ bool IconPainter::writeSvg(const QString& fileName) {
     svg.setTitle(QStringLiteral("Kelvaro"));
     svg.setDescription(QStringLiteral("Two matching tiles joined by a red line"));
     QPainter p;
-    if (!p.begin(&svg))
-        return false;
+    if (!p.begin(&svg)) return false;
     draw(p, 256, false);
     return p.end();
 }

@@ -26,8 +26,7 @@ bool save(const QImage& img, const QString& path) {
 
 int main(int argc, char** argv) {
     // No window is ever shown; drawing needs only fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QString root = QStringLiteral(KELVARO_ART_ROOT);
@@ -60,8 +59,7 @@ int main(int argc, char** argv) {
     }
     const QString svg = resources + QStringLiteral("/icons/kelvaro.svg");
     std::printf("%s\n", qPrintable(QDir::cleanPath(svg)));
-    if (!IconPainter::writeSvg(svg))
-        return fail(QStringLiteral("cannot write ") + svg);
+    if (!IconPainter::writeSvg(svg)) return fail(QStringLiteral("cannot write ") + svg);
 
     const QString preview = root + QStringLiteral("/tools/art/preview");
     if (!PreviewWriter::write(sheet, felt, preview))

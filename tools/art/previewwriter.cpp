@@ -15,8 +15,8 @@ struct Scale {
 };
 
 // The cell sizes the board uses at its scales 1.0, 0.8, 0.6 and 0.4.
-constexpr std::array<Scale, 4> scales = {{{"100", 40, 56}, {"080", 32, 44}, {"060", 24, 33},
-                                          {"040", 16, 22}}};
+constexpr std::array<Scale, 4> scales = {
+    {{"100", 40, 56}, {"080", 32, 44}, {"060", 24, 33}, {"040", 16, 22}}};
 constexpr int margin = 20;
 
 } // namespace
@@ -53,28 +53,24 @@ QImage PreviewWriter::lighten(const QImage& face) {
 
 QImage PreviewWriter::cut(const QImage& sheet, int index, int w, int h) {
     const QImage face = sheet.copy((index % 9) * 40, (index / 9) * 56, 40, 56);
-    if (w == 40 && h == 56)
-        return face;
+    if (w == 40 && h == 56) return face;
     return face.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool PreviewWriter::write(const QImage& sheet, const QImage& felt, const QString& dir) {
-    if (!QDir().mkpath(dir))
-        return false;
+    if (!QDir().mkpath(dir)) return false;
     for (const Scale& s : scales) {
         for (bool highlighted : {false, true}) {
             QImage board = feltBoard(felt, 2 * margin + 9 * s.w, 2 * margin + 5 * s.h);
             for (int i = 0; i < 45; ++i) {
                 QImage face = cut(sheet, i, s.w, s.h);
-                if (highlighted)
-                    face = lighten(face);
+                if (highlighted) face = lighten(face);
                 drawMax(board, face, margin + (i % 9) * s.w, margin + (i / 9) * s.h);
             }
             const QString base =
-                dir + QStringLiteral("/scale-%1%2").arg(QString::fromLatin1(s.name),
-                                                        highlighted ? "-lit" : "");
-            if (!board.save(base + ".png"))
-                return false;
+                dir + QStringLiteral("/scale-%1%2")
+                          .arg(QString::fromLatin1(s.name), highlighted ? "-lit" : "");
+            if (!board.save(base + ".png")) return false;
             if (!board.scaled(board.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                      .save(base + "-x3.png"))
                 return false;

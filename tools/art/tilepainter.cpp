@@ -30,7 +30,9 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-bool inCorner(int x, int y) { return x + y <= 3 || (W - 1 - x) + (H - 1 - y) <= 3; }
+bool inCorner(int x, int y) {
+    return x + y <= 3 || (W - 1 - x) + (H - 1 - y) <= 3;
+}
 
 } // namespace
 
@@ -56,8 +58,7 @@ QFont TilePainter::latinFont(double pixels, bool bold, bool condensed) {
     QFont f(QString::fromLatin1(latinFamily));
     f.setPixelSize(int(std::lround(pixels)));
     f.setBold(bold);
-    if (condensed)
-        f.setStretch(QFont::Condensed);
+    if (condensed) f.setStretch(QFont::Condensed);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
@@ -83,10 +84,8 @@ QImage TilePainter::tileBody() {
                 // The side: the bottom face of the block is a little darker than the right.
                 const bool bottom = y >= H - 4 && (H - 1 - y) <= (W - 1 - x);
                 c = mix(inks::sideTop, inks::sideBottom, double(y) / H);
-                if (bottom)
-                    c = mix(c, inks::sideBottom, 0.45);
-                if (x == W - 4 || y == H - 4)
-                    c = c.darker(112);
+                if (bottom) c = mix(c, inks::sideBottom, 0.45);
+                if (x == W - 4 || y == H - 4) c = c.darker(112);
             } else if (d1 == 5 || x == 1 || y == 1)
                 c = inks::faceLight;
             else if (x == W - 5 || y == H - 5)
@@ -126,8 +125,7 @@ QImage TilePainter::paintFace(int index, const QImage& felt) {
         black.fill(qRgb(0, 0, 0));
         return black;
     }
-    if (index == 44)
-        return felt.copy(0, 0, W, H).convertToFormat(QImage::Format_RGB32);
+    if (index == 44) return felt.copy(0, 0, W, H).convertToFormat(QImage::Format_RGB32);
 
     QImage face = tileBody();
     {
@@ -427,8 +425,7 @@ void TilePainter::characters(int n) {
     static const std::array<const char*, 9> numerals = {"一", "二", "三", "四", "五",
                                                         "六", "七", "八", "九"};
     indexMark(QString::number(n), inks::black);
-    glyph(QString::fromUtf8(numerals[n - 1]), cjkFont(17), QPointF(20.5, 15.5), inks::black,
-          0.5);
+    glyph(QString::fromUtf8(numerals[n - 1]), cjkFont(17), QPointF(20.5, 15.5), inks::black, 0.5);
     glyph(QString::fromUtf8("萬"), cjkFont(23), QPointF(cx, 37.5), inks::red, 0.35);
 }
 
@@ -586,8 +583,8 @@ void TilePainter::autumn() {
         double x, y, r;
         const QColor* c;
     };
-    const Leaf crown[] = {{12, 18, 5.5, &inks::autumnRed}, {25, 17, 5.5, &inks::autumnRed},
-                          {18.5, 11, 6, &inks::orange},    {11, 25, 4, &inks::orange},
+    const Leaf crown[] = {{12, 18, 5.5, &inks::autumnRed},  {25, 17, 5.5, &inks::autumnRed},
+                          {18.5, 11, 6, &inks::orange},     {11, 25, 4, &inks::orange},
                           {26.5, 24.5, 4.2, &inks::orange}, {19, 20, 5, &inks::gold},
                           {14.5, 13, 3.5, &inks::gold},     {23.5, 11.5, 3.5, &inks::gold}};
     for (const Leaf& l : crown) {
@@ -607,8 +604,8 @@ void TilePainter::autumn() {
 void TilePainter::spring() {
     panel(QColor(214, 234, 246), QColor(240, 246, 236), QColor(150, 200, 110), 41);
     trunk(inks::darkBark, true);
-    const QPointF flowers[] = {{8.5, 11.5}, {11, 17},   {13.5, 14}, {17, 8.5}, {21.5, 8},
-                               {19.5, 13},  {24, 13.5}, {29, 11},   {28, 17},  {30.5, 18.5},
+    const QPointF flowers[] = {{8.5, 11.5}, {11, 17},   {13.5, 14},  {17, 8.5},   {21.5, 8},
+                               {19.5, 13},  {24, 13.5}, {29, 11},    {28, 17},    {30.5, 18.5},
                                {15, 21},    {23, 20.5}, {7.5, 17.5}, {12.5, 9.5}, {26.5, 8.5}};
     int k = 0;
     for (QPointF f : flowers)

@@ -56,11 +56,9 @@ private:
     void label(const QString& text, const QColor& ink);
     void dot(QPointF centre, double r, const QColor& ink);
     void bigCircle(QPointF centre);
-    void stick(QPointF centre, double length, double width, const QColor& ink,
-               double angle = 0.0);
+    void stick(QPointF centre, double length, double width, const QColor& ink, double angle = 0.0);
     void bird();
-    void panel(const QColor& skyTop, const QColor& skyBottom, const QColor& ground,
-               double horizon);
+    void panel(const QColor& skyTop, const QColor& skyBottom, const QColor& ground, double horizon);
     void trunk(const QColor& ink, bool bare);
     void blossom(QPointF centre, double r, const QColor& petal, const QColor& heart);
 
