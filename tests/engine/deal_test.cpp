@@ -1,0 +1,223 @@
+// Tests of dealing: the lay-out pattern, the tile counts, the clearable deal and the reset state.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/engine/testboard.h"
+
+namespace {
+
+using Counts = std::map<std::int32_t, int>;
+
+Counts countIds(const BoardRules& b) {
+    Counts counts;
+    for (std::int32_t y = 0; y < b.GetHeight(); ++y)
+        for (std::int32_t x = 0; x < b.GetWidth(); ++x)
+            ++counts[b.GetField(x, y)];
+    return counts;
+}
+
+// Tiles per id of each board size, as ranges of ids with their count.
+struct IdRange {
+    std::int32_t first, last;
+    int count;
+};
+struct SizeCase {
+    std::int32_t w, h;
+    std::vector<IdRange> ids;
+};
+const std::vector<SizeCase> kSizes = {
+    {14, 6, {{1, 14, 4}, {15, 28, 2}}},
+    {18, 8, {{1, 28, 4}, {31, 31, 4}, {37, 43, 4}}},
+    {24, 12, {{1, 28, 8}, {31, 31, 8}, {37, 43, 8}}},
+    {26, 14, {{1, 6, 12}, {7, 28, 10}, {31, 31, 10}, {37, 39, 10}, {40, 43, 8}}},
+    {30, 16, {{1, 12, 16}, {13, 28, 12}, {31, 31, 12}, {37, 43, 12}}},
+};
+
+Counts expectedCounts(const SizeCase& s) {
+    Counts counts;
+    for (const IdRange& r : s.ids)
+        for (std::int32_t id = r.first; id <= r.last; ++id)
+            counts[id] = r.count;
+    return counts;
+}
+
+std::string sizeName(const SizeCase& s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+TEST(LayOut, EveryBoardSizeGetsTheTileCountsOfItsSize) {
+    for (const SizeCase& s : kSizes) {
+        TestBoard board;
+        board.setGridSize(s.w, s.h);
+        board.layOut();
+        EXPECT_EQ(countIds(board), expectedCounts(s)) << sizeName(s);
+    }
+}
+
+TEST(LayOut, RunsOfFourRowsAdvanceTheKindPerRun) {
+    struct Column {
+        std::int32_t w, h, x;
+        std::string ids; // the column from the top, one character per cell
+    };
+    // 'j' is id 19, 's' id 28, 'v' id 31, 'H' id 43.
+    const Column columns[] = {
+        {18, 8, 0, "1111jjjj"},           // id 1, then id 19
+        {18, 8, 17, "iiiiHHHH"},          // id 18, then id 43
+        {14, 6, 0, "1111ff"},             // id 1, then id 15 in the two-row band
+        {14, 6, 13, "eeeess"},            // id 14, then id 28
+        {30, 16, 28, "vvvvnnnnhhhhbbbb"}, // runs 28, 58, 88, 118: ids 31, 23, 17, 11
+    };
+    for (const Column& c : columns) {
+        TestBoard board;
+        board.setGridSize(c.w, c.h);
+        board.layOut();
+        std::string got;
+        for (std::int32_t y = 0; y < c.h; ++y)
+            got += charOfId(board.GetField(c.x, y));
+        EXPECT_EQ(got, c.ids) << c.w << "x" << c.h << " column " << c.x;
+    }
+}
+
+TEST(LayOut, SmallestBoardUsesOnlyTheFirst28Ids) {
+    TestBoard board;
+    board.setGridSize(14, 6);
+    board.layOut();
+    for (const auto& [id, count] : countIds(board))
+        EXPECT_TRUE(id >= 1 && id <= 28) << id;
+}
+
+// ----------------------------------------------------------------------------------------
+// Deals of every size and level over many seeds.
+
+struct DealCase {
+    SizeCase size;
+    std::int32_t shuffle;
+};
+
+class Deals : public testing::TestWithParam<DealCase> {};
+
+TEST_P(Deals, EveryDealIsClearableKeepsTheCountsAndStartsAFreshGame) {
+    const DealCase& c = GetParam();
+    const Counts expected = expectedCounts(c.size);
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        TestBoard board(seed);
+        board.SetShuffle(c.shuffle);
+        board.setGridSize(c.size.w, c.size.h);
+        // Leave some state of a game behind that the deal must reset.
+        board.SetMarked(1, 1, true);
+        board.select(1, 1);
+        board.setPath({{{0, 0}, {1, 0}, {-2, -2}, {-2, -2}}});
+        board.madeMove(0, 0, 1, 0);
+
+        board.newGame();
+        ASSERT_EQ(board.calls, std::vector<std::string>{"redrawAll"}) << "seed " << seed;
+        ASSERT_EQ(board.tilesLeft(), c.size.w * c.size.h) << "seed " << seed;
+        ASSERT_EQ(countIds(board), expected) << "seed " << seed;
+        ASSERT_FALSE(board.canUndo());
+        ASSERT_FALSE(board.canRedo());
+        ASSERT_EQ(board.GetMarkX(), -1);
+        ASSERT_EQ(board.GetMarkY(), -1);
+        ASSERT_EQ(board.highlights(), std::vector<std::uint8_t>(c.size.w * c.size.h, 0));
+        ASSERT_EQ(board.GetPath(), kNoPath);
+
+        const auto deal = board.cells();
+        ASSERT_TRUE(board.solvable(false)) << "seed " << seed;
+        ASSERT_EQ(board.cells(), deal);
+
+        // The same seed gives the same deal.
+        if (seed % 50 == 0) {
+            BoardRules again(seed);
+            again.SetShuffle(c.shuffle);
+            again.setSize(c.size.w, c.size.h);
+            for (std::int32_t i = 0; i < c.size.w * c.size.h; ++i)
+                ASSERT_EQ(again.GetField(i % c.size.w, i / c.size.w), deal[i]);
+        }
+    }
+}
+
+std::vector<DealCase> dealCases() {
+    std::vector<DealCase> cases;
+    for (const SizeCase& s : kSizes)
+        for (std::int32_t shuffle : {1, 5, 9})
+            cases.push_back({s, shuffle});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, Deals, testing::ValuesIn(dealCases()),
+                         [](const auto& info) {
+                             return sizeName(info.param.size) + "_shuffle" +
+                                    std::to_string(info.param.shuffle);
+                         });
+
+TEST(Deal, IsTheShuffledLayOutWhenThatIsClearable) {
+    // Replays the shuffle with a generator of the same seed: w*h*shuffle swaps, each drawing
+    // x1, y1, x2, y2 in this order. When the result is clearable the repair has nothing to do.
+    int checked = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        TestBoard expected;
+        expected.setGridSize(14, 6);
+        expected.layOut();
+        RandomGenerator rng(seed);
+        for (int i = 0; i < 14 * 6 * 5; ++i) {
+            const auto x1 = rng.next() % 14, y1 = rng.next() % 6;
+            const auto x2 = rng.next() % 14, y2 = rng.next() % 6;
+            const auto id = expected.GetField(x1, y1);
+            expected.SetField(x1, y1, expected.GetField(x2, y2));
+            expected.SetField(x2, y2, id);
+        }
+        if (!expected.solvable(false)) continue;
+        TestBoard board(seed);
+        board.SetShuffle(5);
+        board.setSize(14, 6);
+        EXPECT_EQ(board.picture(), expected.picture()) << "seed " << seed;
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
+}
+
+TEST(Deal, EachDealContinuesTheOneRandomSequence) {
+    TestBoard twice(7);
+    twice.setSize(18, 8);
+    const auto first = twice.cells();
+    twice.newGame();
+    EXPECT_NE(twice.cells(), first);
+
+    TestBoard once(7);
+    once.setSize(18, 8);
+    EXPECT_EQ(once.cells(), first);
+
+    // Reseeding starts the sequence again.
+    twice.seedRandom(7);
+    twice.newGame();
+    EXPECT_EQ(twice.cells(), first);
+}
+
+TEST(Deal, WithoutAGridOnlyResetsTheGame) {
+    TestBoard board;
+    board.select(0, 0);
+    board.madeMove(0, 0, 1, 0);
+    board.newGame();
+    EXPECT_EQ(board.tilesLeft(), 0);
+    EXPECT_FALSE(board.canUndo());
+    EXPECT_EQ(board.GetMarkX(), -1);
+    EXPECT_EQ(board.calls, std::vector<std::string>{"redrawAll"});
+}
+
+TEST(Deal, KeepsLevelAndDelayAndSetsTheStartTime) {
+    TestBoard board;
+    board.SetShuffle(9);
+    board.SetDelay(750);
+    const auto before = static_cast<std::int32_t>(std::time(nullptr));
+    board.setSize(14, 6);
+    const auto after = static_cast<std::int32_t>(std::time(nullptr));
+    EXPECT_EQ(board.GetShuffle(), 9);
+    EXPECT_EQ(board.GetDelay(), 750);
+    EXPECT_GE(board.GetStartTime(), before);
+    EXPECT_LE(board.GetStartTime(), after);
+}
+
+} // namespace
