@@ -1,0 +1,180 @@
+// BoardReader: cell-by-cell comparison of a screenshot with faces rendered over the felt.
+#include "tests/e2e/boardreader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr int kCellPixels = BoardReader::kTileWidth * BoardReader::kTileHeight;
+// A screen pixel further than this from the expected colour in any channel is a mismatch.
+constexpr int kTolerance = 10;
+
+bool isLineRed(QRgb c) {
+    return qRed(c) >= 200 && qGreen(c) <= 60 && qBlue(c) <= 60;
+}
+
+QRgb lighterOf(QRgb a, QRgb b) {
+    return qRgb(std::max(qRed(a), qRed(b)), std::max(qGreen(a), qGreen(b)),
+                std::max(qBlue(a), qBlue(b)));
+}
+
+bool differs(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) > kTolerance ||
+           std::abs(qGreen(a) - qGreen(b)) > kTolerance ||
+           std::abs(qBlue(a) - qBlue(b)) > kTolerance;
+}
+
+} // namespace
+
+int Grid::tilesLeft() const {
+    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
+}
+
+bool BoardReader::load(const QString& resourceDir) {
+    sheet = QImage(resourceDir + "/tile.png").convertToFormat(QImage::Format_RGB32);
+    bgnd = QImage(resourceDir + "/bgnd.png").convertToFormat(QImage::Format_RGB32);
+    if (sheet.width() < 9 * kTileWidth || sheet.height() < 5 * kTileHeight || bgnd.isNull())
+        return false;
+    for (int f = 0; f < kFaces; ++f) {
+        plain[f] = sheet.copy((f % 9) * kTileWidth, (f / 9) * kTileHeight, kTileWidth, kTileHeight);
+        lightened[f] = plain[f];
+        bool anyLight = false;
+        for (int y = 0; y < kTileHeight; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(lightened[f].scanLine(y));
+            for (int x = 0; x < kTileWidth; ++x) {
+                const QRgb c = line[x];
+                anyLight = anyLight || (c & 0xffffff) != 0;
+                line[x] = qRgb(std::min(qRed(c) + 50, 255), std::min(qGreen(c) + 50, 255),
+                               std::min(qBlue(c) + 50, 255));
+            }
+        }
+        drawable[f] = anyLight;
+    }
+    return true;
+}
+
+std::optional<QPoint> BoardReader::findBoardOrigin(const QImage& shot, const QRect& window) const {
+    // The top margin is 20 rows of pure felt across the whole view; only the true offset
+    // lines the screen up with the felt texture.
+    const int allowed = window.width() * kMargin / 100; // 1% of the strip's pixels
+    for (int dy = 0; dy < 100 && window.top() + dy + kMargin < shot.height(); ++dy) {
+        int mismatches = 0;
+        for (int vy = 0; vy < kMargin && mismatches <= allowed; ++vy)
+            for (int vx = 0; vx < window.width() && mismatches <= allowed; ++vx) {
+                const QPoint s(window.left() + vx, window.top() + dy + vy);
+                if (!shot.rect().contains(s) || differs(shot.pixel(s), felt(vx, vy))) ++mismatches;
+            }
+        if (mismatches <= allowed) return QPoint(window.left(), window.top() + dy);
+    }
+    return std::nullopt;
+}
+
+CellLook BoardReader::readCell(const QImage& shot, QPoint origin, int x, int y) const {
+    const int vx0 = kMargin + x * kTileWidth;
+    const int vy0 = kMargin + y * kTileHeight;
+    std::array<QRgb, kCellPixels> screen;
+    std::array<QRgb, kCellPixels> under;
+    std::array<bool, kCellPixels> compared;
+    for (int py = 0; py < kTileHeight; ++py)
+        for (int px = 0; px < kTileWidth; ++px) {
+            const int i = px + py * kTileWidth;
+            const QPoint s = origin + QPoint(vx0 + px, vy0 + py);
+            screen[i] = shot.rect().contains(s) ? shot.pixel(s) : 0;
+            under[i] = felt(vx0 + px, vy0 + py);
+            compared[i] = !isLineRed(screen[i]);
+        }
+
+    CellLook look;
+    int best = std::numeric_limits<int>::max();
+    int second = std::numeric_limits<int>::max();
+    // Counts mismatches against one candidate, giving up once it cannot rank in the top two.
+    auto consider = [&](const QImage* face, int id, bool lit) {
+        int mismatches = 0;
+        for (int i = 0; i < kCellPixels && mismatches < second; ++i) {
+            if (!compared[i]) continue;
+            const QRgb expected =
+                face ? lighterOf(reinterpret_cast<const QRgb*>(
+                                     face->constScanLine(i / kTileWidth))[i % kTileWidth],
+                                 under[i])
+                     : under[i];
+            mismatches += differs(screen[i], expected);
+        }
+        if (mismatches < best) {
+            second = best;
+            best = mismatches;
+            look.id = id;
+            look.lit = lit;
+        } else if (mismatches < second) {
+            second = mismatches;
+        }
+    };
+    consider(nullptr, 0, false);
+    for (int f = 0; f < kFaces; ++f) {
+        if (!drawable[f]) continue;
+        consider(&plain[f], f + 1, false);
+        consider(&lightened[f], f + 1, true);
+    }
+    look.mismatches = best;
+    look.runnerUp = second;
+    // A clear winner differs in few pixels and in far fewer than any other candidate.
+    if (best > kCellPixels / 6 || best * 2 >= second) look.id = -1;
+    return look;
+}
+
+BoardLook BoardReader::read(const QImage& shot, QPoint origin, int width, int height) const {
+    BoardLook look;
+    look.grid = Grid(width, height);
+    look.lit.assign(static_cast<size_t>(width * height), false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const CellLook cell = readCell(shot, origin, x, y);
+            if (cell.id < 0) {
+                ++look.unrecognised;
+                continue;
+            }
+            look.grid.at(x, y) = cell.id;
+            look.lit[static_cast<size_t>(x + y * width)] = cell.lit;
+        }
+    return look;
+}
+
+QPoint BoardReader::cellCentre(QPoint origin, int x, int y) {
+    return origin + QPoint(kMargin + x * kTileWidth + kTileWidth / 2,
+                           kMargin + y * kTileHeight + kTileHeight / 2);
+}
+
+QPoint BoardReader::pathPoint(QPoint origin, QPoint p, int width, int height) {
+    // The ring lines lie 10 pixels from the view's left and top edges; the right and bottom
+    // ones are placed from the tile size, so they are not mirror images of the other two.
+    int x = kMargin + p.x() * kTileWidth + kTileWidth / 2;
+    if (p.x() == -1)
+        x = 10;
+    else if (p.x() == width)
+        x = p.x() * kTileWidth + 10 + kTileWidth / 2;
+    int y = kMargin + p.y() * kTileHeight + kTileHeight / 2;
+    if (p.y() == -1)
+        y = 10;
+    else if (p.y() == height)
+        y = p.y() * kTileHeight + 5 + kTileHeight / 2;
+    return origin + QPoint(x, y);
+}
+
+double BoardReader::redAlong(const QImage& shot, QPoint origin, const std::vector<QPoint>& points,
+                             int width, int height) {
+    int samples = 0;
+    int red = 0;
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        const QPoint a = pathPoint(origin, points[k], width, height);
+        const QPoint b = pathPoint(origin, points[k + 1], width, height);
+        const int steps = std::max(1, (b - a).manhattanLength() / 3);
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint s = a + (b - a) * i / steps;
+            ++samples;
+            red += shot.rect().contains(s) && isLineRed(shot.pixel(s));
+        }
+    }
+    return samples ? double(red) / samples : 0.0;
+}

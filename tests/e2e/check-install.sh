@@ -1,0 +1,51 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and checks what a desktop needs: the executable,
+# the desktop entry and the AppStream metadata (both validated), and the icon theme entries.
+# Usage: check-install.sh BUILD_DIR ICON_SOURCE_DIR
+set -eu
+build=$1
+icons=$2
+id=org.kelvaro.Kelvaro
+
+fail() {
+    echo "check-install: $*" >&2
+    exit 1
+}
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+
+[ -x "$prefix/bin/kelvaro" ] || fail "bin/kelvaro not installed"
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$desktop" ] || fail "$id.desktop not installed"
+[ -f "$metainfo" ] || fail "$id.metainfo.xml not installed"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+
+# The entry starts the installed program and names the icon by the application id, the id
+# the running window reports, so the desktop can match window, entry and icon.
+grep -qx "Exec=kelvaro" "$desktop" || fail "Exec is not kelvaro"
+grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
+
+# Every icon drawn is installed into hicolor at its own size, under the application id.
+found=0
+for icon in "$icons"/kelvaro-*.png; do
+    [ -e "$icon" ] || continue
+    size=${icon##*/kelvaro-}
+    size=${size%.png}
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] ||
+        fail "icon ${size}x${size} not installed"
+    cmp -s "$icon" "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ||
+        fail "icon ${size}x${size} differs from $icon"
+    found=$((found + 1))
+done
+[ "$found" -gt 0 ] || fail "no icons in $icons"
+if [ -e "$icons/kelvaro.svg" ]; then
+    [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "scalable icon not installed"
+fi
+echo "check-install: $found icon sizes, desktop entry and metadata valid"

@@ -1,0 +1,374 @@
+// End-to-end tests: the real game in a real X server, played with synthetic mouse and keys.
+#include "tests/e2e/enginetool.h"
+#include "tests/e2e/session.h"
+#include "tests/e2e/settingsfile.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct ColumnOrder {
+    bool operator()(QPoint a, QPoint b) const {
+        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+    }
+};
+using CellSet = std::set<QPoint, ColumnOrder>;
+
+constexpr int kSize18x8Bounds[2] = {18 * 40 + 39, 8 * 56 + 78};
+constexpr int kSize14x6Bounds[2] = {14 * 40 + 39, 6 * 56 + 78};
+
+std::map<int, int> countIds(const Grid& grid) {
+    std::map<int, int> counts;
+    for (int id : grid.ids)
+        if (id) ++counts[id];
+    return counts;
+}
+
+std::vector<QPoint> cellsOf(const Grid& grid, int id) {
+    std::vector<QPoint> cells;
+    for (int x = 0; x < grid.width; ++x)
+        for (int y = 0; y < grid.height; ++y)
+            if (grid.at(x, y) == id) cells.emplace_back(x, y);
+    return cells;
+}
+
+std::vector<QPoint> litCells(const BoardLook& look) {
+    std::vector<QPoint> cells;
+    for (int x = 0; x < look.grid.width; ++x)
+        for (int y = 0; y < look.grid.height; ++y)
+            if (look.isLit({x, y})) cells.emplace_back(x, y);
+    return cells;
+}
+
+std::string describe(QPoint p) {
+    return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+}
+
+void recordFigures(long startupMs, long peakKiB) {
+    std::printf("[ figures  ] start-up to dealt board: %ld ms, peak RSS: %ld KiB\n", startupMs,
+                peakKiB);
+    ::testing::Test::RecordProperty("startup_ms", std::to_string(startupMs));
+    ::testing::Test::RecordProperty("peak_rss_kib", std::to_string(peakKiB));
+    std::ofstream(KELVARO_E2E_FIGURES)
+        << "startup_ms " << startupMs << "\npeak_rss_kib " << peakKiB << "\n";
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(session.ready()) << session.error(); }
+
+    void TearDown() override {
+        second.stop();
+        game.stop();
+        session.x().stop();
+        if (HasFailure()) std::printf("%s\n", session.logs().c_str());
+    }
+
+    // Screenshots until the board shows `expected` with nothing highlighted except `lit`.
+    bool waitForBoard(const MainWindow& w, const Grid& expected, const CellSet& lit,
+                      std::chrono::milliseconds timeout, BoardLook* seen = nullptr) {
+        BoardLook look;
+        const bool shown =
+            session
+                .waitForScreen(
+                    [&](const QImage& shot) {
+                        look =
+                            session.reader().read(shot, w.board, expected.width, expected.height);
+                        const auto on = litCells(look);
+                        return look.grid == expected && CellSet(on.begin(), on.end()) == lit;
+                    },
+                    timeout)
+                .has_value();
+        if (seen) *seen = look;
+        return shown;
+    }
+
+    // Picks a same-kind pair the engine cannot join, in column order.
+    std::optional<std::pair<QPoint, QPoint>> unjoinablePair(const Grid& grid) {
+        for (const auto& [id, count] : countIds(grid)) {
+            const auto cells = cellsOf(grid, id);
+            for (size_t i = 0; i < cells.size(); ++i)
+                for (size_t j = i + 1; j < cells.size(); ++j) {
+                    const PathAnswer answer = engine.path(grid, cells[i], cells[j]);
+                    if (answer.ok && !answer.joinable) return std::make_pair(cells[i], cells[j]);
+                }
+        }
+        return std::nullopt;
+    }
+
+    // Opens the menu with the given title index, then points at its first item so that the
+    // item's submenu opens; the submenu's frame, or nothing.
+    std::optional<QRect> openFirstSubmenu(const MainWindow& w, size_t title) {
+        const auto titles = session.menuTitles(session.x().screenshot(), w);
+        if (titles.size() != 4) return std::nullopt; // File, Game, Options, Help
+        session.x().click(titles[title].center());
+        std::vector<QRect> popups;
+        for (auto until = Clock::now() + 3s; popups.empty() && Clock::now() < until;)
+            popups = session.otherWindows(game.pid(), w.id);
+        if (popups.size() != 1) return std::nullopt;
+        const QRect menu = popups.front();
+        session.x().moveMouse(
+            QPoint(menu.left() + menu.width() / 3, menu.top() + menu.height() / 6));
+        for (auto until = Clock::now() + 3s; Clock::now() < until;) {
+            popups = session.otherWindows(game.pid(), w.id);
+            for (const QRect& p : popups)
+                if (p.left() > menu.left() + menu.width() / 2) return p;
+        }
+        return std::nullopt;
+    }
+
+    Session session;
+    EngineTool engine{KELVARO_ENGINE_TOOL};
+    ChildProcess game;
+    ChildProcess second;
+};
+
+// The first start: the window, the dealt board read back from the screen, and the mouse and
+// key actions of a game in progress.
+TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
+    const auto started = Clock::now();
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look))
+        << "no complete 18x8 board on the screen; unrecognised cells: " << look.unrecognised;
+    const long startupMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+
+    // The window sits at (100, 100) with the bounds of the 18x8 board.
+    EXPECT_EQ(w.frame, QRect(100, 100, kSize18x8Bounds[0] + 1, kSize18x8Bounds[1] + 1));
+
+    // 144 tiles, each of the 36 dealt kinds four times.
+    const Grid dealt = look.grid;
+    const auto counts = countIds(dealt);
+    EXPECT_EQ(counts.size(), 36u);
+    for (const auto& [id, count] : counts) {
+        EXPECT_EQ(count % 2, 0) << "id " << id;
+        EXPECT_EQ(count, 4) << "id " << id;
+    }
+    EXPECT_EQ(session.statusInkRight(session.x().screenshot(), w), 0) << "cheat mode at start";
+
+    // A joinable pair: highlighted with its line right after the second click, gone after
+    // the path delay.
+    const HintAnswer first = engine.hint(dealt);
+    ASSERT_TRUE(first.ok && first.hint) << first.error;
+    const Hint pair = *first.hint;
+    session.clickCell(w, pair.first);
+    session.clickCell(w, pair.second);
+    const QImage right = session.x().screenshot();
+    Grid board = dealt;
+    board.at(pair.first) = board.at(pair.second) = 0;
+    bool lineSeen = false;
+    session.waitForScreen(
+        [&](const QImage& shot) {
+            lineSeen = BoardReader::redAlong(shot, w.board, pair.path, 18, 8) > 0.9;
+            return lineSeen;
+        },
+        400ms);
+    EXPECT_TRUE(lineSeen) << "no red line from " << describe(pair.first) << " to "
+                          << describe(pair.second);
+    const CellLook held =
+        session.reader().readCell(right, w.board, pair.second.x(), pair.second.y());
+    EXPECT_TRUE(held.id == dealt.at(pair.second) || held.id == 0)
+        << "second tile neither shown nor gone";
+    EXPECT_TRUE(waitForBoard(w, board, {}, 3s)) << "the pair did not vanish";
+
+    // A pair of one kind that cannot be joined: the first stays selected, both stay.
+    const auto stuck = unjoinablePair(board);
+    ASSERT_TRUE(stuck);
+    session.clickCell(w, stuck->first);
+    session.clickCell(w, stuck->second);
+    std::this_thread::sleep_for(300ms);
+    BoardLook seen;
+    EXPECT_TRUE(waitForBoard(w, board, {stuck->first}, 2s, &seen))
+        << "after " << describe(stuck->first) << " and " << describe(stuck->second)
+        << " the board changed or the selection moved";
+    session.clickCell(w, stuck->first); // deselect
+    EXPECT_TRUE(waitForBoard(w, board, {}, 2s));
+
+    // A right click highlights every tile of the clicked kind and nothing else.
+    const QPoint probe = stuck->first;
+    const auto kind = cellsOf(board, board.at(probe));
+    session.clickCell(w, probe, 3);
+    EXPECT_TRUE(waitForBoard(w, board, CellSet(kind.begin(), kind.end()), 2s, &seen))
+        << litCells(seen).size() << " cells lit, expected " << kind.size();
+    session.x().click(w.board + QPoint(5, 5)); // a click in the margin clears the highlights
+    EXPECT_TRUE(waitForBoard(w, board, {}, 2s));
+
+    // Ctrl+H shows the engine's hint, with its line, and turns on "Cheat mode".
+    const HintAnswer expectedHint = engine.hint(board);
+    ASSERT_TRUE(expectedHint.ok && expectedHint.hint) << expectedHint.error;
+    const Hint hint = *expectedHint.hint;
+    ASSERT_TRUE(session.x().focus(w.id));
+    session.x().key("ctrl+h");
+    int ink = 0;
+    const auto hinted = session.waitForScreen(
+        [&](const QImage& shot) {
+            const BoardLook l = session.reader().read(shot, w.board, 18, 8);
+            const auto on = litCells(l);
+            ink = Session::statusInkRight(shot, w);
+            return l.grid == board &&
+                   CellSet(on.begin(), on.end()) == CellSet{hint.first, hint.second} &&
+                   BoardReader::redAlong(shot, w.board, hint.path, 18, 8) > 0.9 && ink > 20;
+        },
+        1500ms);
+    EXPECT_TRUE(hinted) << "hint " << describe(hint.first) << "-" << describe(hint.second)
+                        << " not shown, status ink " << ink;
+
+    // Remove the hinted pair too, then take both removals back: Ctrl+Z, then Ctrl+U.
+    session.clickCell(w, hint.first);
+    session.clickCell(w, hint.second);
+    Grid afterTwo = board;
+    afterTwo.at(hint.first) = afterTwo.at(hint.second) = 0;
+    ASSERT_TRUE(waitForBoard(w, afterTwo, {}, 3s)) << "the hinted pair was not removed";
+    session.x().key("ctrl+z");
+    EXPECT_TRUE(waitForBoard(w, board, {}, 2s)) << "Ctrl+Z did not bring the pair back";
+    session.x().key("ctrl+u");
+    EXPECT_TRUE(waitForBoard(w, dealt, {}, 2s)) << "Ctrl+U did not bring the first pair back";
+
+    const long peakKiB = peakRssKiB(game.pid());
+    recordFigures(startupMs, peakKiB);
+
+    // Ctrl+Q ends the game and writes the options it started with.
+    session.x().key("ctrl+q");
+    EXPECT_EQ(game.waitFor(5s), std::optional<int>(0));
+    const SettingsFile settings = SettingsFile::read(session.settingsFile());
+    ASSERT_TRUE(settings.valid) << settings.error;
+    EXPECT_EQ(settings.int32("Size"), 301);
+    EXPECT_EQ(settings.int32("Speed"), 308);
+    EXPECT_EQ(settings.int32("Level"), 312);
+}
+
+// The small board from the menu, a whole game to the hall of fame, and a second start that
+// comes back with the remembered size.
+TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
+
+    // Options > Size > 14x6.
+    const auto sizes = openFirstSubmenu(w, 2);
+    ASSERT_TRUE(sizes) << "the Options > Size menu did not open";
+    session.x().click(
+        QPoint(sizes->left() + sizes->width() / 3, sizes->top() + sizes->height() / 10));
+    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
+    EXPECT_EQ(w.frame, QRect(100, 100, kSize14x6Bounds[0] + 1, kSize14x6Bounds[1] + 1));
+    for (const auto& [id, count] : countIds(look.grid))
+        EXPECT_EQ(count, id <= 14 ? 4 : 2) << "id " << id;
+
+    // Play the deal to the end, always removing the pair the engine's hint finds.
+    Grid board = look.grid;
+    for (int moves = 0; board.tilesLeft() > 0; ++moves) {
+        ASSERT_LT(moves, 42);
+        const HintAnswer next = engine.hint(board);
+        ASSERT_TRUE(next.ok && next.hint)
+            << "stuck with " << board.tilesLeft() << " tiles " << next.error;
+        session.clickCell(w, next.hint->first);
+        session.clickCell(w, next.hint->second);
+        const Grid before = board;
+        board.at(next.hint->first) = board.at(next.hint->second) = 0;
+        // The pair is highlighted under its line or already gone.
+        const bool taken = session
+                               .waitForScreen(
+                                   [&](const QImage& shot) {
+                                       for (QPoint p : {next.hint->first, next.hint->second}) {
+                                           const CellLook c = session.reader().readCell(
+                                               shot, w.board, p.x(), p.y());
+                                           if (!(c.id == 0 || (c.id == before.at(p) && c.lit)))
+                                               return false;
+                                       }
+                                       return true;
+                                   },
+                                   2s)
+                               .has_value();
+        ASSERT_TRUE(taken) << "move " << moves << " " << describe(next.hint->first) << "-"
+                           << describe(next.hint->second) << " not taken";
+    }
+
+    // The cleared board opens the hall of fame 50 pixels left of and 30 below the window.
+    const WindowId fame = session.x().waitForWindow("^Kelva-Fame$", 5s);
+    ASSERT_NE(fame, 0u) << "no hall of fame after the last pair";
+    EXPECT_EQ(session.x().geometry(fame).value_or(QRect()).topLeft(), QPoint(50, 130));
+    ASSERT_TRUE(session.x().focus(fame));
+    session.x().type("Kim Tester");
+    session.x().key("Return");
+    std::optional<std::string> stored;
+    for (auto until = Clock::now() + 5s; !stored && Clock::now() < until;) {
+        const SettingsFile s = SettingsFile::read(session.settingsFile());
+        if (s.valid && s.int32("Anzahl") == 1)
+            stored = s.string("N0");
+        else
+            std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(stored, std::optional<std::string>("Kim Tester"));
+    // OK deals the next game.
+    EXPECT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look)) << "no new deal after OK";
+
+    ASSERT_TRUE(session.x().focus(w.id));
+    session.x().key("ctrl+q");
+    ASSERT_EQ(game.waitFor(5s), std::optional<int>(0));
+    SettingsFile settings = SettingsFile::read(session.settingsFile());
+    ASSERT_TRUE(settings.valid) << settings.error;
+    EXPECT_EQ(settings.int32("Size"), 300);
+    EXPECT_EQ(settings.int32("Speed"), 308);
+    EXPECT_EQ(settings.int32("Level"), 312);
+    EXPECT_EQ(settings.string("Z0"), std::optional<std::string>("14x6"));
+
+    // The next start reads the size back: a 14x6 board, and 14x6 marked in the menu.
+    ASSERT_TRUE(session.startGame(game));
+    w = MainWindow();
+    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 15s, w, look)) << "second start not on 14x6";
+    EXPECT_EQ(w.frame, QRect(100, 100, kSize14x6Bounds[0] + 1, kSize14x6Bounds[1] + 1));
+    const auto menu = openFirstSubmenu(w, 2);
+    ASSERT_TRUE(menu);
+    const QImage shot = session.x().screenshot();
+    // Each of the five items has a check mark column at its left; the marked one has ink.
+    std::vector<int> marks;
+    for (int item = 0; item < 5; ++item) {
+        int dark = 0;
+        const int top = menu->top() + menu->height() * item / 5;
+        const int bottom = menu->top() + menu->height() * (item + 1) / 5;
+        for (int y = top + 2; y < bottom - 2; ++y)
+            for (int x = menu->left() + 2; x < menu->left() + 22; ++x)
+                dark += qGray(shot.pixel(x, y)) < 110;
+        marks.push_back(dark);
+    }
+    EXPECT_GT(marks[0], 0) << "14x6 not marked";
+    for (int item = 1; item < 5; ++item)
+        EXPECT_LT(marks[item] * 2, marks[0]) << "item " << item << " marked as well";
+    session.x().key("Escape Escape");
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(session.x().focus(w.id));
+    session.x().key("ctrl+q");
+    EXPECT_EQ(game.waitFor(5s), std::optional<int>(0));
+}
+
+// Starting the game while it runs leaves the one window and the second process ends.
+TEST_F(EndToEnd, SecondStartLeavesOneWindow) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
+    ASSERT_TRUE(session.startGame(second));
+    EXPECT_TRUE(second.waitFor(10s).has_value()) << "the second copy is still running";
+    EXPECT_EQ(session.x().findWindows("^Kelvaro$").size(), 1u);
+    EXPECT_TRUE(game.running());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

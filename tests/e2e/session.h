@@ -1,0 +1,77 @@
+// Session: one X server, a fresh home for the game, and the game's windows read from outside.
+#pragma once
+
+#include "tests/e2e/boardreader.h"
+#include "tests/e2e/childprocess.h"
+#include "tests/e2e/xserver.h"
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// The main window as the test found it on the screen.
+struct MainWindow {
+    WindowId id = 0;
+    QRect frame;  // screen rectangle
+    QPoint board; // screen position of the board view's top-left pixel
+};
+
+// Everything one test needs: private settings, runtime and temporary folders (so the game
+// starts with no settings and its single-launch socket is the test's own), an Xvfb screen of
+// 1280 x 1024, and helpers that look at the game only through screenshots.
+class Session {
+public:
+    static constexpr int kScreenWidth = 1280;
+    static constexpr int kScreenHeight = 1024;
+
+    Session();
+    bool ready() const { return setupError.empty(); }
+    const std::string& error() const { return setupError; }
+
+    XServer& x() { return server; }
+    const BoardReader& reader() const { return faces; }
+    Environment gameEnvironment() const;
+    std::string configHome() const { return root + "/config"; }
+    // The settings file the game wrote, or empty when there is none.
+    std::string settingsFile() const;
+    // The logs of the X server and of every game started, for a failure message.
+    std::string logs() const;
+
+    // Starts one copy of the game; its output goes to the game log.
+    bool startGame(ChildProcess& game) const;
+
+    // Polls screenshots until `done` accepts one or the timeout passes; the last screenshot.
+    std::optional<QImage> waitForScreen(const std::function<bool(const QImage&)>& done,
+                                        std::chrono::milliseconds timeout) const;
+
+    // Waits for the main window to show a completely dealt board of w x h cells and fills
+    // `window` and `look`.
+    bool waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout, MainWindow& window,
+                           BoardLook& look) const;
+    BoardLook readBoard(const MainWindow& window, int w, int h) const;
+
+    void clickCell(const MainWindow& window, QPoint cell, int button = 1) const;
+
+    // Boxes of the menu titles in the menu bar, left to right, in screen pixels.
+    std::vector<QRect> menuTitles(const QImage& shot, const MainWindow& window) const;
+    // Visible windows of the game other than `window` (menus, dialogs), with their frames.
+    std::vector<QRect> otherWindows(pid_t game, WindowId window) const;
+    // Dark pixels (text) in the right half of the status line.
+    static int statusInkRight(const QImage& shot, const MainWindow& window);
+
+private:
+    QTemporaryDir temp;
+    std::string root;
+    std::string setupError;
+    XServer server;
+    BoardReader faces;
+};
+
+// Peak resident memory of a running process in KiB (VmHWM), or -1.
+long peakRssKiB(pid_t pid);
