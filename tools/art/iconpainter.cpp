@@ -62,25 +62,37 @@ void tile(QPainter& p, QRectF r, double unit, bool snap) {
 void IconPainter::draw(QPainter& p, double s, bool snap) {
     p.setRenderHint(QPainter::Antialiasing);
     const double u = s / 256.0;
-    const QRectF left = snapped(QRectF(10 * u, 84 * u, 112 * u, 160 * u), snap);
-    const QRectF right = snapped(QRectF(134 * u, 84 * u, 112 * u, 160 * u), snap);
-    tile(p, left, u, snap);
-    tile(p, right, u, snap);
+    // Two tiles, staggered: one at the top left, its partner at the bottom right.
+    QRectF first = snapped(QRectF(4 * u, 4 * u, 104 * u, 146 * u), snap);
+    QRectF second = snapped(QRectF(148 * u, 106 * u, 104 * u, 146 * u), snap);
+    if (snap && s <= 16) {
+        // Too few pixels to scale down to: tiles of 8 x 11 pixels, hand placed.
+        first = QRectF(0, 0, 8, 11);
+        second = QRectF(8, 5, 8, 11);
+    }
+    tile(p, first, u, snap);
+    tile(p, second, u, snap);
 
-    // The joining line: up from the first tile, across above both, down into the second.
-    const double pen = std::max(snap ? 1.6 : 0.0, 16 * u);
-    const double top = std::max(pen / 2 + 0.5 * u, 30 * u);
-    const double lx = left.center().x();
-    const double rx = right.center().x();
-    const double foot = left.top() + (snap && s < 24 ? 0.0 : 12 * u);
+    // The joining line, as the game draws it between a removed pair: out of the first tile to
+    // the right, then down into the second.
+    double pen = std::max(2.0, 18 * u);
+    double rim = std::max(1.0, 3 * u);
+    double y = snap && s <= 16 ? 3.0 : first.top() + first.height() * 0.45;
+    double x = second.left() + second.width() * 0.45;
+    if (snap) {
+        // Whole-pixel widths, centred so the edges fall on pixel boundaries.
+        pen = std::round(pen);
+        rim = std::round(rim);
+        const double offset = int(pen) % 2 ? 0.5 : 0.0;
+        y = std::floor(y) + offset;
+        x = std::floor(x) + offset;
+    }
     QPainterPath line;
-    line.moveTo(lx, foot);
-    line.lineTo(lx, top);
-    line.lineTo(rx, top);
-    line.lineTo(rx, foot);
+    line.moveTo(first.right() - 6 * u, y);
+    line.lineTo(x, y);
+    line.lineTo(x, second.top() + 6 * u);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(inks::darkRed, pen + std::max(1.0, 4 * u), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(inks::darkRed, pen + 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
     p.setPen(QPen(QColor(236, 30, 30), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);

@@ -52,9 +52,11 @@ int main(int argc, char** argv) {
         !save(sheet, resources + QStringLiteral("/tile.png")))
         return fail(QStringLiteral("cannot write the pictures into ") + resources);
 
+    QList<QImage> icons;
     for (int size : {16, 32, 48, 64, 128, 256}) {
+        icons.append(IconPainter::paint(size));
         const QString path = resources + QStringLiteral("/icons/kelvaro-%1.png").arg(size);
-        if (!save(IconPainter::paint(size), path))
+        if (!save(icons.back(), path))
             return fail(QStringLiteral("cannot write ") + path);
     }
     const QString svg = resources + QStringLiteral("/icons/kelvaro.svg");
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     if (!IconPainter::writeSvg(svg)) return fail(QStringLiteral("cannot write ") + svg);
 
     const QString preview = root + QStringLiteral("/tools/art/preview");
-    if (!PreviewWriter::write(sheet, felt, preview))
+    if (!PreviewWriter::write(sheet, felt, preview) || !PreviewWriter::writeIcons(icons, preview))
         return fail(QStringLiteral("cannot write the preview into ") + preview);
     std::printf("%s/\n", qPrintable(QDir::cleanPath(preview)));
     return 0;

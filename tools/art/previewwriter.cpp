@@ -78,3 +78,32 @@ bool PreviewWriter::write(const QImage& sheet, const QImage& felt, const QString
     }
     return true;
 }
+
+bool PreviewWriter::writeIcons(const QList<QImage>& icons, const QString& dir) {
+    if (!QDir().mkpath(dir))
+        return false;
+    // Enlarge the small ones so their pixels can be judged; 256 stays as it is.
+    auto zoom = [](int size) { return size <= 32 ? 4 : size <= 64 ? 2 : 1; };
+    int width = 10, height = 0;
+    for (const QImage& icon : icons) {
+        width += icon.width() * zoom(icon.width()) + 10;
+        height = std::max(height, icon.height() * zoom(icon.width()));
+    }
+    const int band = height + 20 + 256 + 20;
+    QImage out(width, 2 * band, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.fillRect(0, 0, width, band, QColor(236, 236, 236));
+    p.fillRect(0, band, width, band, QColor(44, 46, 52));
+    for (int ground = 0; ground < 2; ++ground) {
+        int x = 10;
+        for (const QImage& icon : icons) {
+            const int z = zoom(icon.width());
+            p.drawImage(x, ground * band + 10,
+                        icon.scaled(icon.size() * z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            p.drawImage(x, ground * band + height + 20, icon);
+            x += icon.width() * z + 10;
+        }
+    }
+    p.end();
+    return out.save(dir + QStringLiteral("/icons.png"));
+}

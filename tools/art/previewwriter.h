@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 class PreviewWriter {
@@ -10,6 +11,8 @@ public:
     // draws them (normal, and highlighted: +50 per channel), plus a 3x enlargement of each.
     // Returns false when a file cannot be written.
     static bool write(const QImage& sheet, const QImage& felt, const QString& dir);
+    // Writes icons.png: every icon at its own size and enlarged, on a light and a dark ground.
+    static bool writeIcons(const QList<QImage>& icons, const QString& dir);
 
     // The board's way of putting a face on the felt: per channel the lighter of the two wins.
     static void drawMax(QImage& target, const QImage& face, int left, int top);
