@@ -1,0 +1,28 @@
+// The pictures compiled into the executable, looked up by type code and id:
+// ('PNG ', 1) the felt, ('PNG ', 2) the tile sheet, ('ICON', 101) the application icon.
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr std::uint32_t B_PNG_TYPE = 0x504E4720;  // 'PNG '
+constexpr std::uint32_t B_ICON_TYPE = 0x49434F4E; // 'ICON'
+
+// The Qt resource path of a resource: ":/kelvaro/<type as 8 hex digits>/<id>", for example
+// ":/kelvaro/504e4720/1". resources/CMakeLists.txt compiles the pictures under these paths.
+QString ResourcePath(std::uint32_t type, std::int32_t id);
+
+bool HasResource(std::uint32_t type, std::int32_t id);
+// The resource's bytes; false when it is missing.
+bool LoadResource(std::uint32_t type, std::int32_t id, std::string* data);
+// The resource decoded as an image into a new bitmap (the caller owns it); null when the
+// resource is missing or cannot be decoded. Nothing is reported either way.
+Bitmap* GetBitmap(std::uint32_t type, std::int32_t id);
+
+} // namespace platform

@@ -1,0 +1,334 @@
+// Views: the backing image, the background, drawing in the four modes, and mouse presses
+// delivered in line with the window's messages.
+#include "platform/view.h"
+
+#include "platform/bitmap.h"
+#include "platform/window.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t platformButtons(Qt::MouseButtons b) {
+    std::uint32_t r = 0;
+    if (b & Qt::LeftButton) r |= B_PRIMARY_MOUSE_BUTTON;
+    if (b & Qt::RightButton) r |= B_SECONDARY_MOUSE_BUTTON;
+    if (b & Qt::MiddleButton) r |= B_TERTIARY_MOUSE_BUTTON;
+    return r;
+}
+
+QPainter::CompositionMode compositionMode(drawing_mode m) {
+    switch (m) {
+    case B_OP_COPY:
+        return QPainter::CompositionMode_Source;
+    case B_OP_OVER:
+        return QPainter::CompositionMode_SourceOver;
+    case B_OP_ADD:
+        return QPainter::CompositionMode_Plus;
+    case B_OP_MAX:
+        return QPainter::CompositionMode_Lighten;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
+} // namespace
+
+View::View(Rect frame, const char* name, std::uint32_t resizingMode, std::uint32_t flags)
+    : resizingMode_(resizingMode), flags_(flags) {
+    if (name) setObjectName(QString::fromUtf8(name));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(flags & B_NAVIGABLE ? Qt::StrongFocus : Qt::NoFocus);
+    QRect g = frame.ToQRect();
+    setGeometry(g);
+    backing_ = QImage(g.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    backing_.fill(viewColor_.ToQColor());
+}
+
+View::~View() {
+    if (bitmap_) bitmap_->child_ = nullptr;
+}
+
+void View::Draw(Rect) {}
+
+void View::MouseDown(Point) {}
+
+void View::FrameResized(float, float) {}
+
+void View::AddChild(View* view) {
+    QRect g = view->geometry();
+    view->setParent(this);
+    view->setGeometry(g);
+    view->show();
+    if (attached_) {
+        view->attachedToWindowTree();
+        if (drawn_) view->drawFirstTime();
+    }
+}
+
+void View::AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode) {
+    widget->setParent(this);
+    widget->setGeometry(frame.ToQRect());
+    platform::Window::SetResizingMode(widget, resizingMode);
+    widget->show();
+}
+
+void View::attachedToWindowTree() {
+    if (!attached_) {
+        attached_ = true;
+        AttachedToWindow();
+    }
+    for (View* v : findChildren<View*>(Qt::FindDirectChildrenOnly))
+        v->attachedToWindowTree();
+}
+
+void View::drawFirstTime() {
+    if (!drawn_) Invalidate();
+    for (View* v : findChildren<View*>(Qt::FindDirectChildrenOnly))
+        v->drawFirstTime();
+}
+
+platform::Window* View::Window() const {
+    return dynamic_cast<platform::Window*>(window());
+}
+
+Rect View::Bounds() const {
+    if (bitmap_) return bitmap_->Bounds();
+    return Rect(0, 0, float(width() - 1), float(height() - 1));
+}
+
+Rect View::Frame() const {
+    return Rect::FromQRect(geometry());
+}
+
+void View::MoveTo(float x, float y) {
+    move(int(std::lround(x)), int(std::lround(y)));
+}
+
+void View::MoveBy(float dx, float dy) {
+    MoveTo(float(x()) + dx, float(y()) + dy);
+}
+
+void View::ResizeTo(float w, float h) {
+    resize(int(std::lround(w)) + 1, int(std::lround(h)) + 1);
+    syncBackingSize();
+}
+
+void View::ResizeBy(float dx, float dy) {
+    ResizeTo(float(width() - 1) + dx, float(height() - 1) + dy);
+}
+
+void View::GetMouse(Point* location, std::uint32_t* buttons, bool) const {
+    if (location) {
+        QPoint p = mapFromGlobal(QCursor::pos());
+        *location = Point(float(p.x()), float(p.y()));
+    }
+    if (buttons)
+        *buttons =
+            pressButtons_ ? *pressButtons_ : platformButtons(QGuiApplication::mouseButtons());
+}
+
+void View::Invalidate() {
+    Invalidate(Bounds());
+}
+
+void View::Invalidate(Rect rect) {
+    QRect q = rect.ToQRect() & target().rect();
+    if (q.isEmpty()) return;
+    fillBackground(q);
+    drawn_ = true;
+    auto saved = clip_;
+    clip_ = saved ? (*saved & q) : q;
+    Draw(Rect::FromQRect(q));
+    clip_ = saved;
+    update(q);
+    dirty_ += q;
+}
+
+void View::Flush() {
+    if (dirty_.isEmpty()) return;
+    QRegion r = dirty_;
+    dirty_ = QRegion();
+    if (isVisible() && !bitmap_) repaint(r);
+}
+
+void View::SetViewColor(Color color) {
+    viewColor_ = color;
+}
+
+void View::SetViewBitmap(const Bitmap* bitmap) {
+    viewBitmap_ = bitmap && bitmap->IsValid() ? bitmap->Image().copy() : QImage();
+}
+
+void View::ClearViewBitmap() {
+    viewBitmap_ = QImage();
+}
+
+QImage& View::target() {
+    return bitmap_ ? bitmap_->image_ : backing_;
+}
+
+const QImage& View::Image() const {
+    return bitmap_ ? bitmap_->image_ : backing_;
+}
+
+void View::fillBackground(const QRect& r) {
+    QImage& img = target();
+    if (img.isNull()) return;
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!viewBitmap_.isNull())
+        p.fillRect(r, QBrush(viewBitmap_)); // the texture is anchored at the view's (0, 0)
+    else
+        p.fillRect(r, viewColor_.ToQColor());
+}
+
+void View::preparePainter(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(compositionMode(mode_));
+    if (clip_) p.setClipRect(*clip_);
+}
+
+// In the copy mode an opaque image (a view's backing image) takes the colour itself, not the
+// colour premultiplied by its alpha.
+static QColor drawingColor(Color c, drawing_mode mode, const QImage& target) {
+    if (mode == B_OP_COPY && !target.hasAlphaChannel()) c.alpha = 255;
+    return c.ToQColor();
+}
+
+void View::StrokeLine(Point a, Point b) {
+    QImage& img = target();
+    if (img.isNull()) return;
+    QPainter p(&img);
+    preparePainter(p);
+    float width = penSize_ > 0 ? penSize_ : 1;
+    // A point names a pixel's centre. A pen of odd width is centred on that pixel; one of even
+    // width has as many rows (or columns) on either side of the pixel's top-left corner, which
+    // is how a 6-pixel line through row 10 covers rows 7 to 12.
+    double shift = int(std::lround(width)) % 2 == 1 ? 0.5 : 0.0;
+    QPen pen(drawingColor(highColor_, mode_, img), width, Qt::SolidLine, Qt::SquareCap,
+             Qt::MiterJoin);
+    p.setPen(pen);
+    QPointF qa(a.x + shift, a.y + shift), qb(b.x + shift, b.y + shift);
+    p.drawLine(qa, qb);
+    int extra = int(std::ceil(width)) + 1;
+    QRect touched =
+        QRectF(qa, qb).normalized().toAlignedRect().adjusted(-extra, -extra, extra, extra);
+    update(touched);
+    dirty_ += touched;
+}
+
+void View::FillRect(Rect rect, pattern pat) {
+    if (!rect.IsValid()) return;
+    QImage& img = target();
+    if (img.isNull()) return;
+    QPainter p(&img);
+    preparePainter(p);
+    QRect q = rect.ToQRect();
+    p.fillRect(q, drawingColor(pat == B_SOLID_LOW ? lowColor_ : highColor_, mode_, img));
+    update(q);
+    dirty_ += q;
+}
+
+void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
+    if (!bitmap || !bitmap->IsValid() || !source.IsValid() || !destination.IsValid()) return;
+    QImage& img = target();
+    if (img.isNull()) return;
+    QPainter p(&img);
+    preparePainter(p);
+    QRectF src(source.left, source.top, source.Width() + 1, source.Height() + 1);
+    QRectF dst(destination.left, destination.top, destination.Width() + 1,
+               destination.Height() + 1);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dst.size());
+    p.drawImage(dst, bitmap->Image(), src);
+    QRect touched = dst.toAlignedRect();
+    update(touched);
+    dirty_ += touched;
+}
+
+void View::DrawBitmap(const Bitmap* bitmap, Rect destination) {
+    if (bitmap) DrawBitmap(bitmap, bitmap->Bounds(), destination);
+}
+
+void View::DrawBitmap(const Bitmap* bitmap, Point leftTop) {
+    if (bitmap) DrawBitmap(bitmap, bitmap->Bounds().OffsetToCopy(leftTop.x, leftTop.y));
+}
+
+void View::paintEvent(QPaintEvent* event) {
+    if (bitmap_) return;
+    if (!drawn_) drawFirstTime();
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
+        p.drawImage(r, backing_, r);
+}
+
+void View::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    syncBackingSize();
+}
+
+// Gives the backing image the view's size: the old picture stays, the uncovered parts get
+// the background and are drawn, and the children follow by their resizing modes.
+void View::syncBackingSize() {
+    if (bitmap_ || backing_.size() == size()) return;
+    QImage old = backing_;
+    backing_ = QImage(size(), QImage::Format_RGB32);
+    if (backing_.isNull()) return;
+    fillBackground(backing_.rect());
+    if (!old.isNull()) {
+        QPainter p(&backing_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, old);
+    }
+    Window::LayoutChildren(this, old.width(), old.height());
+    FrameResized(float(width() - 1), float(height() - 1));
+    if (drawn_) {
+        if (width() > old.width())
+            Invalidate(Rect(float(old.width()), 0, float(width() - 1), float(height() - 1)));
+        if (height() > old.height())
+            Invalidate(Rect(0, float(old.height()), float(width() - 1), float(height() - 1)));
+    }
+}
+
+void View::mousePressEvent(QMouseEvent* event) {
+    press(event);
+}
+
+void View::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event);
+}
+
+// A press is queued in line with the window's messages, so it waits while the window is busy
+// or blocked, and MouseDown runs as the window's handler.
+void View::press(QMouseEvent* event) {
+    event->accept();
+    Point where(float(std::floor(event->position().x())), float(std::floor(event->position().y())));
+    std::uint32_t buttons = platformButtons(event->buttons() | event->button());
+    platform::Window* w = Window();
+    if (!w) {
+        deliverPress(where, buttons);
+        return;
+    }
+    QPointer<View> self(this);
+    w->post([self, where, buttons] {
+        if (self) self->deliverPress(where, buttons);
+    });
+}
+
+void View::deliverPress(Point where, std::uint32_t buttons) {
+    pressButtons_ = buttons;
+    MouseDown(where);
+    pressButtons_.reset();
+}
+
+} // namespace platform

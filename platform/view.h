@@ -1,0 +1,148 @@
+// A view: a child widget that draws into its own backing image. All drawing, from Draw or
+// from anywhere else, lands on that image at once; the widget only copies the image to the
+// screen. Invalidate refills a rectangle with the view's background and calls Draw for it at
+// once; Flush puts what was drawn on the screen. A view attached to a bitmap draws into the
+// bitmap instead.
+#pragma once
+
+#include "platform/color.h"
+#include "platform/interfacedefs.h"
+#include "platform/point.h"
+#include "platform/rect.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+
+namespace platform {
+
+class Bitmap;
+class Window;
+
+class View : public QWidget {
+public:
+    // frame: in the parent's coordinates, edges inclusive. resizingMode: B_FOLLOW_...;
+    // flags: B_WILL_DRAW, B_PULSE_NEEDED, ... The view is not shown until added to a window
+    // or another view (AddChild), or attached to a bitmap (Bitmap::AddChild).
+    View(Rect frame, const char* name, std::uint32_t resizingMode, std::uint32_t flags);
+    ~View() override;
+
+    // Hooks. Draw: paint the update rectangle (drawing is clipped to it when the platform calls
+    // Draw). MouseDown: a button was pressed at where (view coordinates); GetMouse tells which
+    // buttons. Pulse: the window's pulse, for views with B_PULSE_NEEDED. AttachedToWindow: the
+    // view was added to a window. FrameResized: the view's size changed.
+    virtual void Draw(Rect update);
+    virtual void MouseDown(Point where);
+    virtual void Pulse() {}
+    virtual void AttachedToWindow() {}
+    virtual void FrameResized(float width, float height);
+
+    // Adds a child view or a Qt widget at its frame (view coordinates).
+    void AddChild(View* view);
+    void AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode = B_FOLLOW_NONE);
+
+    // The window the view is in, or null.
+    platform::Window* Window() const;
+    // Bounds (0, 0, width-1, height-1) and frame in the parent's coordinates, edges inclusive.
+    Rect Bounds() const;
+    Rect Frame() const;
+    void MoveTo(float x, float y);
+    void MoveBy(float dx, float dy);
+    void ResizeTo(float width, float height);
+    void ResizeBy(float dx, float dy);
+    std::uint32_t Flags() const { return flags_; }
+    std::uint32_t ResizingMode() const { return resizingMode_; }
+
+    // The position of the pointer (view coordinates) and the buttons of the press being handled
+    // (within MouseDown: the buttons of that press; otherwise the buttons held now).
+    void GetMouse(Point* location, std::uint32_t* buttons, bool checkMessageQueue = true) const;
+
+    // Refills the rectangle (default: the bounds) with the background and calls Draw for it.
+    void Invalidate(Rect update);
+    void Invalidate();
+    // Puts what was drawn so far on the screen.
+    void Flush();
+
+    // Background: the view colour, or a bitmap tiled from the view's top-left corner, which
+    // covers the view colour. The view keeps a copy of the bitmap.
+    void SetViewColor(Color color);
+    void SetViewColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+        SetViewColor(Color{r, g, b, a});
+    }
+    Color ViewColor() const { return viewColor_; }
+    void SetViewBitmap(const Bitmap* bitmap);
+    void ClearViewBitmap();
+    bool HasViewBitmap() const { return !viewBitmap_.isNull(); }
+
+    // Drawing state.
+    void SetHighColor(Color color) { highColor_ = color; }
+    void SetHighColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+        highColor_ = Color{r, g, b, a};
+    }
+    Color HighColor() const { return highColor_; }
+    void SetLowColor(Color color) { lowColor_ = color; }
+    void SetLowColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+        lowColor_ = Color{r, g, b, a};
+    }
+    Color LowColor() const { return lowColor_; }
+    void SetPenSize(float size) { penSize_ = size; }
+    float PenSize() const { return penSize_; }
+    void SetDrawingMode(drawing_mode mode) { mode_ = mode; }
+    drawing_mode DrawingMode() const { return mode_; }
+
+    // Drawing, in the current mode. StrokeLine: a line of the pen size in the high colour
+    // through the centres of the pixels a and b; its ends are square, so a 6-pixel stroke
+    // from (10, 10) to (100, 10) covers columns 7 to 102 and rows 7 to 12.
+    void StrokeLine(Point a, Point b);
+    void FillRect(Rect rect, pattern p = B_SOLID_HIGH);
+    // Draws the source rectangle of the bitmap scaled into the destination rectangle.
+    void DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination);
+    void DrawBitmap(const Bitmap* bitmap, Rect destination);
+    void DrawBitmap(const Bitmap* bitmap, Point leftTop);
+
+    // The image this view draws into: its backing image (the view's size), or the bitmap it is
+    // attached to. Tests read pixels here.
+    const QImage& Image() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    friend class Bitmap;
+    friend class Window;
+
+    QImage& target();
+    void fillBackground(const QRect& r);
+    void preparePainter(QPainter& p) const;
+    void syncBackingSize();
+    void attachedToWindowTree();
+    void drawFirstTime();
+    void press(QMouseEvent* event);
+    void deliverPress(Point where, std::uint32_t buttons);
+
+    std::uint32_t resizingMode_;
+    std::uint32_t flags_;
+    QImage backing_;
+    Bitmap* bitmap_ = nullptr; // the bitmap this view is attached to
+    QImage viewBitmap_;
+    Color viewColor_{255, 255, 255, 255};
+    Color highColor_{0, 0, 0, 255};
+    Color lowColor_{255, 255, 255, 255};
+    float penSize_ = 1;
+    drawing_mode mode_ = B_OP_COPY;
+    std::optional<QRect> clip_;
+    QRegion dirty_; // drawn since the last Flush
+    std::optional<std::uint32_t> pressButtons_;
+    bool drawn_ = false;
+    bool attached_ = false;
+};
+
+} // namespace platform
