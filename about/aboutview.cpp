@@ -16,8 +16,7 @@ constexpr QColor kLinkColor(0, 0, 220);
 constexpr QColor kTitleColor(0, 0, 0);
 constexpr int kTitlePointSize = 16;
 
-void applyFormat(QTextDocument* document, int start, int end, const QTextCharFormat& format)
-{
+void applyFormat(QTextDocument* document, int start, int end, const QTextCharFormat& format) {
     if (start < 0 || end <= start) return;
     QTextCursor cursor(document);
     cursor.setPosition(start);
@@ -28,8 +27,7 @@ void applyFormat(QTextDocument* document, int start, int end, const QTextCharFor
 } // namespace
 
 TAboutView::TAboutView(platform::Rect frame, const char* text)
-    : aboutText(QString::fromUtf8(text ? text : ""))
-{
+    : aboutText(QString::fromUtf8(text ? text : "")) {
     setGeometry(frame.ToQRect());
 
     // A plain read-only text: no frame, no scroll bars, no margin, no caret, no selection,
@@ -59,8 +57,7 @@ TAboutView::~TAboutView() = default;
 // lineEnd[0] ends the title line; link i starts at the first "http://" after lineEnd[i] and
 // runs to the next newline, lineEnd[i + 1] (or to the end of a text without one). A text with
 // fewer links leaves the missing offsets at -1, and those links are neither styled nor opened.
-void TAboutView::findLinks()
-{
+void TAboutView::findLinks() {
     lineEnd[0] = aboutText.indexOf(QLatin1Char('\n'));
     for (int i = 0; i < 2 && lineEnd[i] >= 0; ++i) {
         linkStart[i] = aboutText.indexOf(QLatin1String("http://"), lineEnd[i]);
@@ -70,14 +67,14 @@ void TAboutView::findLinks()
     }
 }
 
-void TAboutView::applyStyles()
-{
+void TAboutView::applyStyles() {
     const QFont base = document()->defaultFont();
 
     QTextCharFormat link;
     link.setFont(base);
     link.setForeground(kLinkColor);
-    for (int i = 0; i < 2; ++i) applyFormat(document(), linkStart[i], lineEnd[i + 1], link);
+    for (int i = 0; i < 2; ++i)
+        applyFormat(document(), linkStart[i], lineEnd[i + 1], link);
 
     QFont titleFont = base;
     titleFont.setPointSize(kTitlePointSize);
@@ -89,8 +86,7 @@ void TAboutView::applyStyles()
     applyFormat(document(), 0, titleEnd, title);
 }
 
-void TAboutView::MouseDown(platform::Point where)
-{
+void TAboutView::MouseDown(platform::Point where) {
     const int offset = cursorForPosition(QPoint(int(where.x), int(where.y))).position();
     for (int i = 0; i < 2; ++i) {
         const int start = linkStart[i];
@@ -106,8 +102,7 @@ void TAboutView::MouseDown(platform::Point where)
 
 // Shows the range start..end as selected (or nothing for -1) and puts it on the screen at
 // once, so the link is seen highlighted while the browser is asked to open it.
-void TAboutView::setHighlight(int start, int end)
-{
+void TAboutView::setHighlight(int start, int end) {
     QList<QTextEdit::ExtraSelection> selections;
     if (start >= 0) {
         QTextEdit::ExtraSelection selection;
@@ -122,25 +117,21 @@ void TAboutView::setHighlight(int start, int end)
     viewport()->repaint();
 }
 
-void TAboutView::mousePressEvent(QMouseEvent* event)
-{
+void TAboutView::mousePressEvent(QMouseEvent* event) {
     MouseDown(platform::Point(float(event->position().x()), float(event->position().y())));
     event->accept();
 }
 
 // The second press of a double click has already opened its link once; it and the other
 // mouse events neither select nor move a caret.
-void TAboutView::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TAboutView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TAboutView::mouseMoveEvent(QMouseEvent* event)
-{
+void TAboutView::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TAboutView::mouseReleaseEvent(QMouseEvent* event)
-{
+void TAboutView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }

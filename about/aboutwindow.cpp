@@ -10,8 +10,7 @@
 using platform::Rect;
 
 TAboutWindow::TAboutWindow(const char* text)
-    : Window(Rect(0, 0, 310, 200), "About", platform::B_MODAL_WINDOW, platform::B_NOT_RESIZABLE)
-{
+    : Window(Rect(0, 0, 310, 200), "About", platform::B_MODAL_WINDOW, platform::B_NOT_RESIZABLE) {
     const Rect bounds = Bounds();
 
     // The background paints the strip and the icon; the button and the text lie on it.
@@ -22,9 +21,8 @@ TAboutWindow::TAboutWindow(const char* text)
     const float middle = (bounds.right - bounds.left) / 2;
     auto* ok = new QPushButton(QStringLiteral("OK"));
     QObject::connect(ok, &QPushButton::clicked, this, [this] { PostMessage(MSG_ABOUT_OK); });
-    background->AddChild(
-        ok, Rect(middle - 30, bounds.bottom - 30, middle + 30, bounds.bottom - 10),
-        platform::B_FOLLOW_LEFT | platform::B_FOLLOW_BOTTOM);
+    background->AddChild(ok, Rect(middle - 30, bounds.bottom - 30, middle + 30, bounds.bottom - 10),
+                         platform::B_FOLLOW_LEFT | platform::B_FOLLOW_BOTTOM);
     SetDefaultButton(ok);
 
     // The left margin leaves room for the strip and the icon, the bottom one for the button.
@@ -36,8 +34,7 @@ TAboutWindow::TAboutWindow(const char* text)
 
 TAboutWindow::~TAboutWindow() = default;
 
-void TAboutWindow::MessageReceived(platform::Message* message)
-{
+void TAboutWindow::MessageReceived(platform::Message* message) {
     if (message->what == MSG_ABOUT_OK) {
         Quit();
         return;

@@ -9,14 +9,11 @@
 using platform::Rect;
 
 TPicView::TPicView(Rect frame)
-    : View(frame, "", platform::B_FOLLOW_ALL_SIDES, platform::B_WILL_DRAW)
-{
-}
+    : View(frame, "", platform::B_FOLLOW_ALL_SIDES, platform::B_WILL_DRAW) {}
 
 TPicView::~TPicView() = default;
 
-void TPicView::Draw(Rect)
-{
+void TPicView::Draw(Rect) {
     const platform::Color panel = platform::PanelBackgroundColor();
     SetLowColor(panel);
     SetHighColor(panel);

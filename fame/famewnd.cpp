@@ -3,8 +3,9 @@
 
 #include "app/messagecodes.h"
 #include "platform/color.h"
+#include "platform/platformcodes.h"
 #include "platform/view.h"
-#include "settings/preferences.h"
+#include "settings/tpreferences.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,14 +24,14 @@ constexpr const char* kPrefsFile = "Kelvaro_prefs";
 enum Align { kLeft, kRight, kCenter };
 constexpr int kColumns = 6;
 constexpr int kRows = 11;
-constexpr std::array<const char*, kColumns> CA = {"Rank", "Score", "Time", "Size", "Player", "Date"};
+constexpr std::array<const char*, kColumns> CA = {"Rank", "Score",  "Time",
+                                                  "Size", "Player", "Date"};
 constexpr std::array<int, kColumns> RL = {10, 42, 82, 150, 200, 322};
 constexpr std::array<int, kColumns> RR = {40, 80, 142, 198, 320, 382};
 constexpr std::array<Align, kColumns> AL = {kCenter, kRight, kRight, kLeft, kLeft, kLeft};
 constexpr int kPlayerColumn = 4;
 
-Qt::Alignment qtAlignment(Align align)
-{
+Qt::Alignment qtAlignment(Align align) {
     switch (align) {
     case kRight:
         return Qt::AlignRight | Qt::AlignVCenter;
@@ -43,14 +44,12 @@ Qt::Alignment qtAlignment(Align align)
 }
 
 // Row r of the grid covers y = 15r + 10 to 15r + 23; row 0 holds the titles.
-Rect cellRect(int column, int row)
-{
+Rect cellRect(int column, int row) {
     return Rect(RL[column], 15 * row + 10, RR[column], 15 * row + 23);
 }
 
 // The settings key of entry i: "P0" ... "P9" and likewise for I, D, Z and N.
-std::string key(char prefix, int i)
-{
+std::string key(char prefix, int i) {
     return prefix + std::to_string(i);
 }
 
@@ -59,10 +58,11 @@ std::string key(char prefix, int i)
 FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int height)
     : Window(Rect(0, 0, 390, 210), "Kelva-Fame", platform::B_MODAL_WINDOW,
              platform::B_NOT_RESIZABLE),
-      parent(parent_), newScore(score)
-{
-    auto* background = new platform::View(Bounds(), "", platform::B_FOLLOW_ALL_SIDES,
-                                          platform::B_WILL_DRAW);
+      parent(parent_), newScore(score) {
+    // No close button: OK or Reset ends the window.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    auto* background =
+        new platform::View(Bounds(), "", platform::B_FOLLOW_ALL_SIDES, platform::B_WILL_DRAW);
     background->SetViewColor(platform::PanelBackgroundColor());
     AddChild(background);
 
@@ -86,8 +86,8 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
         reset->setAutoDefault(false);
         QObject::connect(reset, &QPushButton::clicked, this,
                          [this] { PostMessage(MSG_FAME_RESET); });
-        background->AddChild(reset, Rect(bounds.left + 10, buttonTop + 3, bounds.left + 70,
-                                         buttonTop + 23));
+        background->AddChild(
+            reset, Rect(bounds.left + 10, buttonTop + 3, bounds.left + 70, buttonTop + 23));
     } else {
         nameControl->setFocus();
     }
@@ -97,8 +97,7 @@ FameWnd::~FameWnd() = default;
 
 // Column by column, each top to bottom. Texts come from the settings file or the player, so
 // every cell shows them as plain text.
-void FameWnd::buildGrid(platform::View* background)
-{
+void FameWnd::buildGrid(platform::View* background) {
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             const Rect cell = cellRect(column, row);
@@ -116,8 +115,7 @@ void FameWnd::buildGrid(platform::View* background)
     }
 }
 
-QString FameWnd::cellText(int column, int row) const
-{
+QString FameWnd::cellText(int column, int row) const {
     if (row == 0) return QString::fromLatin1(CA[column]);
     if (column == 0) return QString::number(row);
     const int i = row - 1;
@@ -146,8 +144,7 @@ QString FameWnd::cellText(int column, int row) const
     }
 }
 
-void FameWnd::ReadScore()
-{
+void FameWnd::ReadScore() {
     TPreferences prefs(kPrefsFile);
     // A damaged file may hold any count; the table never addresses more than its ten slots.
     count = std::clamp<std::int32_t>(prefs.GetInt32("Anzahl", 0), 0, kEntries);
@@ -162,8 +159,7 @@ void FameWnd::ReadScore()
     }
 }
 
-void FameWnd::WriteScore()
-{
+void FameWnd::WriteScore() {
     TPreferences prefs(kPrefsFile);
     prefs.SetInt32("Anzahl", count);
     for (int i = 0; i < count; ++i) {
@@ -175,8 +171,7 @@ void FameWnd::WriteScore()
     }
 }
 
-void FameWnd::copyEntry(int from, int to)
-{
+void FameWnd::copyEntry(int from, int to) {
     scores[to] = scores[from];
     times[to] = times[from];
     dates[to] = dates[from];
@@ -184,8 +179,7 @@ void FameWnd::copyEntry(int from, int to)
     sizes[to] = sizes[from];
 }
 
-void FameWnd::AddScore(int score, int time, int width, int height)
-{
+void FameWnd::AddScore(int score, int time, int width, int height) {
     newRank = -2;
     // The table is sorted, so walking up from the last entry moves down exactly the entries
     // that score below the result and stops newRank at the highest of them. The tenth entry
@@ -208,8 +202,7 @@ void FameWnd::AddScore(int score, int time, int width, int height)
     if (count < kEntries) ++count;
 }
 
-void FameWnd::MessageReceived(platform::Message* message)
-{
+void FameWnd::MessageReceived(platform::Message* message) {
     switch (message->what) {
     case MSG_FAME_OK:
         if (newRank != -2) {
@@ -225,6 +218,10 @@ void FameWnd::MessageReceived(platform::Message* message)
         count = 0;
         WriteScore();
         Quit();
+        break;
+    case B_QUIT_REQUESTED:
+        // Closed by the desktop or by the application quitting: nothing is written or posted.
+        Window::MessageReceived(message);
         break;
     default:
         // The window's only commands are its two buttons.
