@@ -311,7 +311,8 @@ TEST(Icons, AreTransparentAroundAnOpaqueMotif) {
                 clear += a == 0;
                 opaque += a == 255;
             }
-        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << name;
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, 0)), 0) << name;
+        EXPECT_EQ(qAlpha(icon.pixel(0, size - 1)), 0) << name;
         EXPECT_GT(clear, size * size / 10) << name;
         EXPECT_GT(opaque, size * size / 3) << name;
     }
