@@ -1,0 +1,361 @@
+// The kelvaro-engine command line: argument and grid parsing, and the commands themselves.
+#include "tools/engine/enginecli.h"
+
+#include <charconv>
+#include <cstdint>
+#include <istream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "engine/boardrules.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr std::size_t kMaxLineLength = 4096; // far more than 30 ids need
+constexpr std::int32_t kMaxWidth = 30;
+constexpr std::int32_t kMaxHeight = 16;
+constexpr std::int32_t kMaxId = 45;
+
+const char* const kUsage =
+    "usage: kelvaro-engine deal --size WxH --level easy|medium|hard --seed N [--count K]\n"
+    "       kelvaro-engine layout --size WxH\n"
+    "       kelvaro-engine hint | path X1 Y1 X2 Y2 | solvable   (grid on standard input)\n";
+
+// Where a command stops with bad input: the one line of text that says what and where.
+struct Error {
+    std::string message;
+};
+
+// A whole decimal integer in [low, high], nothing else.
+std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low,
+                                         std::int64_t high) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+struct Size {
+    std::int32_t w, h;
+};
+
+std::optional<Size> parseBoardSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = parseInteger(std::string_view(text).substr(0, x), 1, kMaxWidth);
+    const auto h = parseInteger(std::string_view(text).substr(x + 1), 1, kMaxHeight);
+    if (!w || !h) return std::nullopt;
+    for (std::size_t i = 0; i < BoardRules::size_x.size(); ++i)
+        if (BoardRules::size_x[i] == *w && BoardRules::size_y[i] == *h)
+            return Size{BoardRules::size_x[i], BoardRules::size_y[i]};
+    return std::nullopt;
+}
+
+// Options of the form "--name value", each at most once, only the allowed names.
+bool parseOptions(const std::vector<std::string>& args, std::size_t from,
+                  const std::vector<std::string>& allowed,
+                  std::map<std::string, std::string>& options, Error& error) {
+    for (std::size_t i = from; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        bool known = false;
+        for (const std::string& a : allowed)
+            known = known || name == "--" + a;
+        if (!known) {
+            error.message = "unknown option '" + name + "' for " + args[0];
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            error.message = "option " + name + " needs a value";
+            return false;
+        }
+        if (!options.emplace(name.substr(2), args[i + 1]).second) {
+            error.message = "option " + name + " given twice";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool requireSize(const std::map<std::string, std::string>& options, Size& size, Error& error) {
+    const auto it = options.find("size");
+    if (it == options.end()) {
+        error.message = "missing option --size";
+        return false;
+    }
+    const auto parsed = parseBoardSize(it->second);
+    if (!parsed) {
+        error.message =
+            "--size '" + it->second + "' is not a board size (14x6, 18x8, 24x12, 26x14 or 30x16)";
+        return false;
+    }
+    size = *parsed;
+    return true;
+}
+
+void printGrid(const BoardRules& board, std::ostream& out) {
+    for (std::int32_t y = 0; y < board.GetHeight(); ++y) {
+        for (std::int32_t x = 0; x < board.GetWidth(); ++x)
+            out << (x == 0 ? "" : " ") << board.GetField(x, y);
+        out << '\n';
+    }
+}
+
+void printPath(const Path& path, std::ostream& out) {
+    for (std::size_t k = 0; k < path.size(); ++k)
+        out << (k == 0 ? "" : " ") << path[k].x << ' ' << path[k].y;
+    out << '\n';
+}
+
+// ---------------------------------------------------------------- reading a grid
+
+// Reads one line of at most kMaxLineLength characters (without its end of line). False at
+// the end of the input; a longer line is an error, so bad input never grows memory unbounded.
+bool readLine(std::istream& in, std::string& line, int lineNumber, Error& error) {
+    line.clear();
+    std::istream::int_type c;
+    while ((c = in.get()) != std::istream::traits_type::eof()) {
+        if (c == '\n') return true;
+        if (line.size() == kMaxLineLength) {
+            error.message = "line " + std::to_string(lineNumber) + " is too long";
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    std::string word;
+    while (stream >> word)
+        words.push_back(word);
+    return words;
+}
+
+// The grid format: a line "W H", then H lines of W ids (0 to 45) separated by blanks; blank
+// lines may follow, nothing else.
+bool readGrid(std::istream& in, BoardRules& board, Error& error) {
+    std::string line;
+    error.message.clear();
+    if (!readLine(in, line, 1, error)) {
+        if (error.message.empty())
+            error.message = "line 1: expected the grid size 'W H', found the end of the input";
+        return false;
+    }
+    const auto header = splitWords(line);
+    const auto w = header.size() == 2 ? parseInteger(header[0], 1, kMaxWidth) : std::nullopt;
+    const auto h = header.size() == 2 ? parseInteger(header[1], 1, kMaxHeight) : std::nullopt;
+    if (!w || !h) {
+        error.message = "line 1: expected the grid size 'W H' with W from 1 to " +
+                        std::to_string(kMaxWidth) + " and H from 1 to " +
+                        std::to_string(kMaxHeight) + ", found '" + line + "'";
+        return false;
+    }
+    const auto width = static_cast<std::int32_t>(*w);
+    const auto height = static_cast<std::int32_t>(*h);
+    board.setGridSize(width, height);
+
+    for (std::int32_t y = 0; y < height; ++y) {
+        const int lineNumber = y + 2;
+        if (!readLine(in, line, lineNumber, error)) {
+            if (error.message.empty())
+                error.message = "line " + std::to_string(lineNumber) + ": expected row " +
+                                std::to_string(y) + " of " + std::to_string(height) +
+                                ", found the end of the input";
+            return false;
+        }
+        const auto ids = splitWords(line);
+        if (static_cast<std::int32_t>(ids.size()) != width) {
+            error.message = "line " + std::to_string(lineNumber) + ": expected " +
+                            std::to_string(width) + " ids, found " + std::to_string(ids.size());
+            return false;
+        }
+        for (std::int32_t x = 0; x < width; ++x) {
+            const auto id = parseInteger(ids[x], 0, kMaxId);
+            if (!id) {
+                error.message = "line " + std::to_string(lineNumber) + ", column " +
+                                std::to_string(x) + ": '" + ids[x] +
+                                "' is not a tile id from 0 to " + std::to_string(kMaxId);
+                return false;
+            }
+            board.SetField(x, y, static_cast<std::int32_t>(*id));
+        }
+    }
+    for (int lineNumber = height + 2; readLine(in, line, lineNumber, error); ++lineNumber) {
+        if (!splitWords(line).empty()) {
+            error.message = "line " + std::to_string(lineNumber) + ": unexpected text after the " +
+                            std::to_string(height) + " rows of the grid";
+            return false;
+        }
+    }
+    return error.message.empty();
+}
+
+// ---------------------------------------------------------------- commands
+
+int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) {
+    std::map<std::string, std::string> options;
+    Size size{};
+    if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
+        !requireSize(options, size, error))
+        return kBadInput;
+
+    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
+    const auto level = options.find("level");
+    if (level == options.end() || !levels.contains(level->second)) {
+        error.message = level == options.end()
+                            ? "missing option --level"
+                            : "--level '" + level->second + "' is not easy, medium or hard";
+        return kBadInput;
+    }
+    const auto seedText = options.find("seed");
+    const auto seed =
+        seedText == options.end()
+            ? std::nullopt
+            : parseInteger(seedText->second, 0, std::numeric_limits<std::uint32_t>::max());
+    if (!seed) {
+        error.message = seedText == options.end() ? "missing option --seed"
+                                                  : "--seed '" + seedText->second +
+                                                        "' is not a number from 0 to 4294967295";
+        return kBadInput;
+    }
+    std::int64_t count = 1;
+    if (const auto countText = options.find("count"); countText != options.end()) {
+        const auto parsed =
+            parseInteger(countText->second, 1, std::numeric_limits<std::int32_t>::max());
+        if (!parsed) {
+            error.message = "--count '" + countText->second + "' is not a positive number";
+            return kBadInput;
+        }
+        count = *parsed;
+    }
+
+    // One generator, seeded once: each deal continues the sequence of the one before.
+    BoardRules board(static_cast<std::uint32_t>(*seed));
+    board.SetShuffle(levels.at(level->second));
+    board.setGridSize(size.w, size.h);
+    for (std::int64_t k = 0; k < count; ++k) {
+        board.newGame();
+        printGrid(board, out);
+        out << '\n';
+    }
+    return 0;
+}
+
+int layout(const std::vector<std::string>& args, std::ostream& out, Error& error) {
+    std::map<std::string, std::string> options;
+    Size size{};
+    if (!parseOptions(args, 1, {"size"}, options, error) || !requireSize(options, size, error))
+        return kBadInput;
+    BoardRules board;
+    board.setGridSize(size.w, size.h);
+    board.layOut();
+    printGrid(board, out);
+    out << '\n';
+    return 0;
+}
+
+int hint(std::istream& in, std::ostream& out, Error& error) {
+    BoardRules board;
+    if (!readGrid(in, board, error)) return kBadInput;
+    std::int32_t x1, y1, x2, y2;
+    Path line;
+    if (board.getHint_I(x1, y1, x2, y2, line)) {
+        out << x1 << ' ' << y1 << ' ' << x2 << ' ' << y2 << '\n';
+        printPath(line, out);
+    } else {
+        out << "none\n";
+    }
+    return 0;
+}
+
+int path(const std::vector<std::string>& args, std::istream& in, std::ostream& out, Error& error) {
+    if (args.size() != 5) {
+        error.message = "path needs four numbers: X1 Y1 X2 Y2";
+        return kBadInput;
+    }
+    std::int32_t cell[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto v = parseInteger(args[i + 1], std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+        if (!v) {
+            error.message = "path: '" + args[i + 1] + "' is not a number";
+            return kBadInput;
+        }
+        cell[i] = static_cast<std::int32_t>(*v);
+    }
+    BoardRules board;
+    if (!readGrid(in, board, error)) return kBadInput;
+    for (int i = 0; i < 4; i += 2) {
+        if (cell[i] < 0 || cell[i + 1] < 0 || cell[i] >= board.GetWidth() ||
+            cell[i + 1] >= board.GetHeight()) {
+            error.message = "path: cell (" + std::to_string(cell[i]) + ", " +
+                            std::to_string(cell[i + 1]) + ") is outside the " +
+                            std::to_string(board.GetWidth()) + "x" +
+                            std::to_string(board.GetHeight()) + " grid";
+            return kBadInput;
+        }
+    }
+    if (board.findPath(cell[0], cell[1], cell[2], cell[3])) {
+        out << "yes\n";
+        printPath(board.GetPath(), out);
+    } else {
+        out << "no\n";
+    }
+    return 0;
+}
+
+int solvable(std::istream& in, std::ostream& out, Error& error) {
+    BoardRules board;
+    if (!readGrid(in, board, error)) return kBadInput;
+    out << (board.solvable(true) ? "true" : "false") << '\n';
+    printGrid(board, out);
+    return 0;
+}
+
+} // namespace
+
+int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+    if (args.empty()) {
+        err << kUsage;
+        return kBadInput;
+    }
+    const std::string& command = args[0];
+    if (command == "help" || command == "--help" || command == "-h") {
+        out << kUsage;
+        return 0;
+    }
+
+    // Every command checks all of its input before it prints anything, so bad input never
+    // leaves half an answer on `out`.
+    std::ostream& result = out;
+    Error error;
+    int status = kBadInput;
+    if (command == "deal")
+        status = deal(args, result, error);
+    else if (command == "layout")
+        status = layout(args, result, error);
+    else if (command == "hint" || command == "solvable") {
+        if (args.size() > 1)
+            error.message = command + " takes no arguments, found '" + args[1] + "'";
+        else
+            status = command == "hint" ? hint(in, result, error) : solvable(in, result, error);
+    } else if (command == "path")
+        status = path(args, in, result, error);
+    else
+        error.message = "unknown command '" + command + "' (deal, layout, hint, path, solvable)";
+
+    if (status != 0) {
+        err << "kelvaro-engine: " << error.message << '\n';
+        return kBadInput;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The kelvaro-engine command line: deals, lay-outs, hints, paths and solvability from the shell.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Runs one command. `args` are the arguments after the program name; grids are read from
+// `in`. Results go to `out`; on bad input one line goes to `err`, nothing to `out`, and the
+// result is 2. Returns 0 on success.
+//
+//   deal --size WxH --level easy|medium|hard --seed N [--count K]
+//   layout --size WxH
+//   hint | path X1 Y1 X2 Y2 | solvable     (a grid on `in`: "W H", then H rows of W ids)
+int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err);
