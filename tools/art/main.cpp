@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         icons.append(IconPainter::paint(size));
         const QString path = resources + QStringLiteral("/icons/kelvaro-%1.png").arg(size);
-        if (!save(icons.back(), path))
-            return fail(QStringLiteral("cannot write ") + path);
+        if (!save(icons.back(), path)) return fail(QStringLiteral("cannot write ") + path);
     }
     const QString svg = resources + QStringLiteral("/icons/kelvaro.svg");
     std::printf("%s\n", qPrintable(QDir::cleanPath(svg)));

@@ -80,8 +80,7 @@ bool PreviewWriter::write(const QImage& sheet, const QImage& felt, const QString
 }
 
 bool PreviewWriter::writeIcons(const QList<QImage>& icons, const QString& dir) {
-    if (!QDir().mkpath(dir))
-        return false;
+    if (!QDir().mkpath(dir)) return false;
     // Enlarge the small ones so their pixels can be judged; 256 stays as it is.
     auto zoom = [](int size) { return size <= 32 ? 4 : size <= 64 ? 2 : 1; };
     int width = 10, height = 0;
@@ -98,8 +97,9 @@ bool PreviewWriter::writeIcons(const QList<QImage>& icons, const QString& dir) {
         int x = 10;
         for (const QImage& icon : icons) {
             const int z = zoom(icon.width());
-            p.drawImage(x, ground * band + 10,
-                        icon.scaled(icon.size() * z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            p.drawImage(
+                x, ground * band + 10,
+                icon.scaled(icon.size() * z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             p.drawImage(x, ground * band + height + 20, icon);
             x += icon.width() * z + 10;
         }

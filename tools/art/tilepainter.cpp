@@ -178,7 +178,9 @@ void TilePainter::glyph(const QString& text, const QFont& font, QPointF centre, 
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
-    path.translate(centre - box.center());
+    // Whole-pixel placement keeps horizontal and vertical strokes sharp.
+    const QPointF shift = centre - box.center();
+    path.translate(std::round(shift.x()), std::round(shift.y()));
     p.fillPath(path, ink);
     if (embolden > 0)
         p.strokePath(path, QPen(ink, embolden, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -196,7 +198,7 @@ void TilePainter::indexMark(const QString& text, const QColor& ink) {
 // The name under a flower picture.
 void TilePainter::label(const QString& text, const QColor& ink) {
     p.save();
-    p.setFont(latinFont(8, false, true));
+    p.setFont(latinFont(8, true, true));
     p.setPen(ink);
     p.drawText(QRectF(2, 41, 33, 10), Qt::AlignHCenter | Qt::AlignVCenter, text);
     p.restore();
@@ -290,63 +292,83 @@ void TilePainter::stick(QPointF c, double length, double width, const QColor& in
     p.restore();
 }
 
-// Bamboo 1: a little bird with a red head on a bamboo perch.
+// Bamboo 1: a bird on a bamboo perch, a peacock-like tail sweeping down behind it.
 void TilePainter::bird() {
     p.save();
     p.setPen(Qt::NoPen);
-    // The perch.
-    stick(QPointF(cx, 44.5), 28, 4.2, inks::green, 90);
-    // Tail feathers sweeping down to the left, with blue eyes.
-    for (int k = 0; k < 3; ++k) {
+    // Tail feathers, each with an eye at its tip.
+    for (int k = 0; k < 4; ++k) {
         p.save();
-        p.translate(14, 30);
-        p.rotate(35 + k * 18);
-        p.setBrush(k == 1 ? inks::darkGreen : inks::green);
-        p.drawEllipse(QPointF(0, 8), 2.6, 8.5);
+        p.translate(15.5, 31);
+        p.rotate(36 + k * 16);
+        p.setBrush(k % 2 ? inks::darkGreen : inks::green);
+        p.drawEllipse(QPointF(0, 5.5), 1.7, 6.0);
+        p.setBrush(inks::gold);
+        p.drawEllipse(QPointF(0, 10.3), 1.9, 2.1);
         p.setBrush(inks::blue);
-        p.drawEllipse(QPointF(0, 13), 1.5, 1.8);
+        p.drawEllipse(QPointF(0, 10.3), 1.1, 1.3);
         p.restore();
     }
+    // The perch, over the tail.
+    stick(QPointF(20, 44.5), 25, 4.2, inks::green, 90);
     // Legs.
     p.setPen(QPen(inks::darkRed, 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20, 32), QPointF(19, 42.5));
-    p.drawLine(QPointF(23, 32), QPointF(24, 42.5));
+    p.drawLine(QPointF(20.5, 34.5), QPointF(19.5, 42.5));
+    p.drawLine(QPointF(24, 34), QPointF(25, 42.5));
     p.setPen(Qt::NoPen);
-    // Body and wing.
+    // Body: a teardrop from the neck down to the tail.
+    QPainterPath body;
+    body.moveTo(26, 15.5);
+    body.cubicTo(33.5, 20, 32.5, 33, 23, 36);
+    body.cubicTo(18.5, 37.2, 14.5, 35, 12.5, 31.5);
+    body.cubicTo(15.5, 27, 19.5, 20.5, 26, 15.5);
+    p.fillPath(body, inks::darkGreen);
     p.save();
-    p.translate(21.5, 25);
-    p.rotate(-25);
-    p.setBrush(inks::darkGreen);
-    p.drawEllipse(QPointF(0, 0), 7.2, 9.6);
-    p.setBrush(inks::green);
-    p.drawEllipse(QPointF(0.4, 0), 6.4, 8.8);
-    p.setBrush(inks::palePink);
-    p.drawEllipse(QPointF(3.2, 1.5), 3.0, 6.0); // breast
-    p.setBrush(inks::darkGreen);
-    p.drawEllipse(QPointF(-2.0, 1.0), 3.4, 6.6); // wing
-    p.setBrush(inks::blue);
-    p.drawEllipse(QPointF(-2.3, 4.0), 1.6, 2.4);
+    p.translate(0.6, 0.2);
+    p.scale(0.96, 0.96);
+    p.translate(0.5, 1.0);
+    p.fillPath(body, inks::green);
     p.restore();
-    // Head, crest, beak and eye.
-    p.setBrush(inks::darkRed);
-    p.drawEllipse(QPointF(26.5, 12.5), 5.0, 5.0);
-    p.setBrush(inks::red);
-    p.drawEllipse(QPointF(26.5, 12.5), 4.4, 4.4);
-    p.setPen(QPen(inks::red, 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(24.5, 8.5), QPointF(22.0, 4.5));
-    p.drawLine(QPointF(26.5, 8.0), QPointF(26.0, 3.8));
-    p.drawLine(QPointF(28.5, 8.5), QPointF(30.0, 4.8));
+    // Golden breast.
+    p.save();
+    p.translate(27.6, 26);
+    p.rotate(-18);
+    p.setBrush(inks::gold);
+    p.drawEllipse(QPointF(0, 0), 2.9, 6.4);
+    p.restore();
+    // Wing with two feather lines.
+    QPainterPath wing;
+    wing.moveTo(24, 21);
+    wing.cubicTo(26, 27, 23, 33, 15.5, 33.5);
+    wing.cubicTo(17, 28, 19.5, 23, 24, 21);
+    p.fillPath(wing, inks::darkGreen);
+    p.setPen(QPen(inks::lightGreen, 0.7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(22.5, 25), QPointF(18, 31));
+    p.drawLine(QPointF(23.8, 28), QPointF(20.5, 32));
     p.setPen(Qt::NoPen);
+    // Head with crest, beak and eye.
+    p.setPen(QPen(inks::red, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(25.5, 9.5), QPointF(23.5, 5.0));
+    p.drawLine(QPointF(27.0, 9.0), QPointF(27.0, 4.2));
+    p.drawLine(QPointF(28.5, 9.5), QPointF(30.5, 5.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inks::red);
+    for (QPointF tip : {QPointF(23.5, 5.0), QPointF(27.0, 4.2), QPointF(30.5, 5.2)})
+        p.drawEllipse(tip, 0.9, 0.9);
+    p.setBrush(inks::darkRed);
+    p.drawEllipse(QPointF(27.2, 13.2), 4.6, 4.6);
+    p.setBrush(inks::red);
+    p.drawEllipse(QPointF(27.0, 13.0), 4.1, 4.1);
     QPainterPath beak;
-    beak.moveTo(30.5, 11.0);
-    beak.lineTo(35.0, 13.2);
-    beak.lineTo(30.5, 14.6);
+    beak.moveTo(30.8, 11.8);
+    beak.lineTo(34.8, 13.6);
+    beak.lineTo(30.8, 15.0);
     beak.closeSubpath();
     p.fillPath(beak, inks::gold);
     p.setBrush(inks::ivory);
-    p.drawEllipse(QPointF(27.8, 11.6), 1.5, 1.5);
+    p.drawEllipse(QPointF(28.4, 12.3), 1.4, 1.4);
     p.setBrush(inks::black);
-    p.drawEllipse(QPointF(28.0, 11.6), 0.8, 0.8);
+    p.drawEllipse(QPointF(28.6, 12.3), 0.75, 0.75);
     p.restore();
 }
 
@@ -406,6 +428,20 @@ void TilePainter::trunk(const QColor& ink, bool bare) {
     p.restore();
 }
 
+// A pointed leaf growing from `base` in the direction `angle` (degrees, 0 = to the right).
+void TilePainter::leaf(QPointF base, double angle, double length, const QColor& ink,
+                       double breadth) {
+    p.save();
+    p.translate(base);
+    p.rotate(angle);
+    QPainterPath shape;
+    shape.moveTo(0, 0);
+    shape.quadTo(length * 0.5, -length * 0.24 * breadth, length, 0);
+    shape.quadTo(length * 0.5, length * 0.18 * breadth, 0, 0);
+    p.fillPath(shape, ink);
+    p.restore();
+}
+
 void TilePainter::blossom(QPointF c, double r, const QColor& petal, const QColor& heart) {
     p.save();
     p.setPen(Qt::NoPen);
@@ -425,8 +461,8 @@ void TilePainter::characters(int n) {
     static const std::array<const char*, 9> numerals = {"一", "二", "三", "四", "五",
                                                         "六", "七", "八", "九"};
     indexMark(QString::number(n), inks::black);
-    glyph(QString::fromUtf8(numerals[n - 1]), cjkFont(17), QPointF(20.5, 15.5), inks::black, 0.5);
-    glyph(QString::fromUtf8("萬"), cjkFont(23), QPointF(cx, 37.5), inks::red, 0.35);
+    glyph(QString::fromUtf8(numerals[n - 1]), cjkFont(17), QPointF(20.5, 15.5), inks::black, 0.9);
+    glyph(QString::fromUtf8("萬"), cjkFont(24), QPointF(cx, 37.5), inks::red, 0.45);
 }
 
 void TilePainter::circles(int n) {
@@ -677,25 +713,13 @@ void TilePainter::bambooFlower() {
     p.setClipRect(QRectF(2, 2, 33, 39));
     stick(QPointF(13, 22), 40, 3.4, inks::green, 6);
     stick(QPointF(23, 25), 36, 3.0, inks::darkGreen, -8);
-    p.setPen(Qt::NoPen);
-    auto leafAt = [&](QPointF base, double angle, double len, const QColor& c) {
-        p.save();
-        p.translate(base);
-        p.rotate(angle);
-        QPainterPath leafPath;
-        leafPath.moveTo(0, 0);
-        leafPath.quadTo(len * 0.5, -len * 0.22, len, 0);
-        leafPath.quadTo(len * 0.5, len * 0.16, 0, 0);
-        p.fillPath(leafPath, c);
-        p.restore();
-    };
-    leafAt(QPointF(14, 12), -30, 12, inks::leaf);
-    leafAt(QPointF(14, 12), -5, 11, inks::darkLeaf);
-    leafAt(QPointF(12, 21), 200, 11, inks::leaf);
-    leafAt(QPointF(12, 21), 170, 9, inks::darkLeaf);
-    leafAt(QPointF(22, 17), -40, 11, inks::leaf);
-    leafAt(QPointF(23.5, 31), 15, 10, inks::darkLeaf);
-    leafAt(QPointF(23.5, 31), -15, 11, inks::leaf);
+    leaf(QPointF(14, 12), -30, 12, inks::leaf);
+    leaf(QPointF(14, 12), -5, 11, inks::darkLeaf);
+    leaf(QPointF(12, 21), 200, 11, inks::leaf);
+    leaf(QPointF(12, 21), 170, 9, inks::darkLeaf);
+    leaf(QPointF(22, 17), -40, 11, inks::leaf);
+    leaf(QPointF(23.5, 31), 15, 10, inks::darkLeaf);
+    leaf(QPointF(23.5, 31), -15, 11, inks::leaf);
     p.restore();
     label(QStringLiteral("bamboo"), inks::darkRed);
 }
@@ -778,26 +802,33 @@ void TilePainter::chrysanthemum() {
     p.setPen(QPen(inks::darkLeaf, 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(18.5, 24), QPointF(17.5, 40));
     p.setPen(Qt::NoPen);
-    p.setBrush(inks::leaf);
-    p.drawEllipse(QPointF(11.5, 33), 5.5, 2.6);
-    p.setBrush(inks::darkLeaf);
-    p.drawEllipse(QPointF(25, 35.5), 5.5, 2.6);
-    // The bloom: two rings of narrow petals, gold outside, orange inside.
+    leaf(QPointF(18, 33), 195, 11, inks::leaf, 1.9);
+    leaf(QPointF(18, 36), -12, 11, inks::darkLeaf, 1.9);
+    leaf(QPointF(18.2, 28), -35, 8, inks::leaf, 1.6);
+    // The bloom: rings of narrow petals, longest outside, curling in to a tight heart.
     const QPointF c(18.5, 16.5);
-    for (int ring = 0; ring < 2; ++ring) {
-        const int petals = ring == 0 ? 18 : 12;
-        const double len = ring == 0 ? 11.0 : 6.8;
-        for (int k = 0; k < petals; ++k) {
+    struct Ring {
+        int petals;
+        double reach, width;
+        const QColor* ink;
+        const QColor* alternate;
+    };
+    const Ring rings[] = {{20, 11.0, 1.3, &inks::orange, &inks::gold},
+                          {16, 8.2, 1.4, &inks::gold, &inks::yellow},
+                          {12, 5.4, 1.4, &inks::yellow, &inks::gold},
+                          {8, 3.0, 1.2, &inks::orange, &inks::orange}};
+    int ringIndex = 0;
+    for (const Ring& ring : rings) {
+        for (int k = 0; k < ring.petals; ++k) {
             p.save();
             p.translate(c);
-            p.rotate(k * 360.0 / petals + ring * 15.0);
-            p.setBrush(ring == 0 ? (k % 2 ? inks::gold : inks::yellow) : inks::orange);
-            p.drawEllipse(QPointF(0, -len * 0.55), ring == 0 ? 1.5 : 1.4, len * 0.5);
+            p.rotate(k * 360.0 / ring.petals + ringIndex * 11.0);
+            p.setBrush(k % 2 ? *ring.ink : *ring.alternate);
+            p.drawEllipse(QPointF(0, -ring.reach * 0.55), ring.width, ring.reach * 0.48);
             p.restore();
         }
+        ++ringIndex;
     }
-    p.setBrush(inks::autumnRed);
-    p.drawEllipse(c, 2.2, 2.2);
     p.restore();
     label(QStringLiteral("Mum"), inks::darkRed);
 }

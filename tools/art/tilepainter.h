@@ -60,6 +60,7 @@ private:
     void bird();
     void panel(const QColor& skyTop, const QColor& skyBottom, const QColor& ground, double horizon);
     void trunk(const QColor& ink, bool bare);
+    void leaf(QPointF base, double angle, double length, const QColor& ink, double breadth = 1.0);
     void blossom(QPointF centre, double r, const QColor& petal, const QColor& heart);
 
     static QFont cjkFont(double pixels);
