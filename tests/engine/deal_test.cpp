@@ -93,9 +93,11 @@ TEST(LayOut, SmallestBoardUsesOnlyTheFirst28Ids) {
 // ----------------------------------------------------------------------------------------
 // Deals of every size and level over many seeds.
 
+// 200 seeds of every size and level, in two halves so that they run in parallel.
 struct DealCase {
     SizeCase size;
     std::int32_t shuffle;
+    std::uint32_t firstSeed;
 };
 
 class Deals : public testing::TestWithParam<DealCase> {};
@@ -103,7 +105,7 @@ class Deals : public testing::TestWithParam<DealCase> {};
 TEST_P(Deals, EveryDealIsClearableKeepsTheCountsAndStartsAFreshGame) {
     const DealCase& c = GetParam();
     const Counts expected = expectedCounts(c.size);
-    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + 100; ++seed) {
         TestBoard board(seed);
         board.SetShuffle(c.shuffle);
         board.setGridSize(c.size.w, c.size.h);
@@ -143,14 +145,16 @@ std::vector<DealCase> dealCases() {
     std::vector<DealCase> cases;
     for (const SizeCase& s : kSizes)
         for (std::int32_t shuffle : {1, 5, 9})
-            cases.push_back({s, shuffle});
+            for (std::uint32_t firstSeed : {1u, 101u})
+                cases.push_back({s, shuffle, firstSeed});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, Deals, testing::ValuesIn(dealCases()),
                          [](const auto& info) {
                              return sizeName(info.param.size) + "_shuffle" +
-                                    std::to_string(info.param.shuffle);
+                                    std::to_string(info.param.shuffle) + "_seeds" +
+                                    std::to_string(info.param.firstSeed);
                          });
 
 TEST(Deal, IsTheShuffledLayOutWhenThatIsClearable) {

@@ -325,7 +325,7 @@ int solvable(std::istream& in, std::ostream& out, Error& error) {
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     if (args.empty()) {
-        err << kUsage;
+        err << "kelvaro-engine: no command given (deal, layout, hint, path, solvable; help)\n";
         return kBadInput;
     }
     const std::string& command = args[0];
@@ -351,7 +351,8 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
     } else if (command == "path")
         status = path(args, in, result, error);
     else
-        error.message = "unknown command '" + command + "' (deal, layout, hint, path, solvable)";
+        error.message =
+            "unknown command '" + command + "' (deal, layout, hint, path, solvable; help)";
 
     if (status != 0) {
         err << "kelvaro-engine: " << error.message << '\n';

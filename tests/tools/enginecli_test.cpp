@@ -1,0 +1,176 @@
+// Tests of the kelvaro-engine commands: their output formats and their answers to bad input.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/boardrules.h"
+#include "tools/engine/enginecli.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runEngineCommand(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line))
+        result.push_back(line);
+    return result;
+}
+
+// A 7 x 3 position: the 1s are blocked in their row and below, and join through the ring
+// above; the 11 is alone; the 12s pair off as neighbours.
+const std::string kGrid = "7 3\n"
+                          "0 0 1 11 0 1 0\n"
+                          "0 0 12 12 12 12 0\n"
+                          "0 0 0 0 0 0 0\n";
+
+TEST(EngineCli, HintPathAndSolvableAnswerInTheirFormats) {
+    EXPECT_EQ(run({"hint"}, kGrid).out, "2 0 5 0\n2 0 2 -1 5 -1 5 0\n");
+    EXPECT_EQ(run({"path", "2", "0", "5", "0"}, kGrid).out, "yes\n2 0 2 -1 5 -1 5 0\n");
+    EXPECT_EQ(run({"path", "3", "1", "2", "1"}, kGrid).out, "yes\n3 1 2 1 -2 -2 -2 -2\n");
+    EXPECT_EQ(run({"path", "3", "0", "3", "2"}, kGrid).out, "no\n");
+    EXPECT_EQ(run({"solvable"}, kGrid).out, "false\n"
+                                            "0 0 0 11 0 0 0\n"
+                                            "0 0 0 0 0 0 0\n"
+                                            "0 0 0 0 0 0 0\n");
+    EXPECT_EQ(run({"hint"}, "2 2\n1 2\n2 1\n").out, "none\n");
+    EXPECT_EQ(run({"solvable"}, "2 1\n4 4\n").out, "true\n0 0\n");
+    // Blank space is free between ids; blank lines may follow the grid.
+    EXPECT_EQ(run({"hint"}, " 2   1\r\n 4\t4 \r\n\n  \n").out, "0 0 1 0\n0 0 1 0 -2 -2 -2 -2\n");
+}
+
+TEST(EngineCli, LayoutPrintsTheSortedPattern) {
+    const Outcome r = run({"layout", "--size", "14x6"});
+    ASSERT_EQ(r.status, 0);
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], "1 2 3 4 5 6 7 8 9 10 11 12 13 14");
+    EXPECT_EQ(rows[3], rows[0]);
+    EXPECT_EQ(rows[4], "15 16 17 18 19 20 21 22 23 24 25 26 27 28");
+    EXPECT_EQ(rows[6], "");
+}
+
+TEST(EngineCli, DealsContinueOneSequenceAndHoldEveryIdAnEvenNumberOfTimes) {
+    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
+    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
+        const std::int32_t w = BoardRules::size_x[s], h = BoardRules::size_y[s];
+        for (const auto& [level, shuffle] : levels) {
+            const std::string size = std::to_string(w) + "x" + std::to_string(h);
+            const Outcome r =
+                run({"deal", "--size", size, "--level", level, "--seed", "1", "--count", "2"});
+            ASSERT_EQ(r.status, 0) << r.err;
+            const auto rows = lines(r.out);
+            ASSERT_EQ(rows.size(), 2u * (h + 1)) << size << " " << level;
+
+            // The same two deals, one after the other on one board seeded once.
+            BoardRules board(1);
+            board.SetShuffle(shuffle);
+            board.setSize(w, h);
+            for (int k = 0; k < 2; ++k) {
+                std::map<std::string, int> counts;
+                for (std::int32_t y = 0; y < h; ++y) {
+                    std::string row;
+                    for (std::int32_t x = 0; x < w; ++x)
+                        row += (x ? " " : "") + std::to_string(board.GetField(x, y));
+                    ASSERT_EQ(rows[k * (h + 1) + y], row) << size << " " << level;
+                    std::istringstream ids(row);
+                    for (std::string id; ids >> id;)
+                        ++counts[id];
+                }
+                EXPECT_EQ(rows[k * (h + 1) + h], "");
+                for (const auto& [id, n] : counts)
+                    EXPECT_EQ(n % 2, 0) << "id " << id << " in " << size << " " << level;
+                board.newGame();
+            }
+        }
+    }
+}
+
+TEST(EngineCli, OptionsComeInAnyOrderAndHelpGoesToStandardOutput) {
+    EXPECT_EQ(run({"deal", "--seed", "5", "--level", "easy", "--size", "18x8"}).out,
+              run({"deal", "--size", "18x8", "--level", "easy", "--seed", "5"}).out);
+    const Outcome help = run({"help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: kelvaro-engine deal"), std::string::npos);
+}
+
+struct BadInput {
+    std::vector<std::string> args;
+    std::string input;
+    std::string says; // a piece of the error line
+};
+
+const std::string kLongLine = "2 1\n" + std::string(5000, ' ') + "1 1\n";
+
+const std::vector<BadInput> kBadInputs = {
+    {{}, "", "no command"},
+    {{"shuffle"}, "", "unknown command 'shuffle'"},
+    {{"deal", "--size", "14x6", "--level", "easy", "--seed", "1", "--colour", "red"},
+     "",
+     "unknown option '--colour'"},
+    {{"layout", "--size"}, "", "--size needs a value"},
+    {{"layout", "--size", "14x6", "--size", "18x8"}, "", "given twice"},
+    {{"layout", "--size", "15x6"}, "", "'15x6' is not a board size"},
+    {{"layout", "--size", "14x6x"}, "", "not a board size"},
+    {{"layout", "--size", "x"}, "", "not a board size"},
+    {{"layout"}, "", "missing option --size"},
+    {{"deal", "--size", "14x6", "--seed", "1"}, "", "missing option --level"},
+    {{"deal", "--size", "14x6", "--level", "extreme", "--seed", "1"}, "", "'extreme'"},
+    {{"deal", "--size", "14x6", "--level", "easy"}, "", "missing option --seed"},
+    {{"deal", "--size", "14x6", "--level", "easy", "--seed", "-1"}, "", "--seed '-1'"},
+    {{"deal", "--size", "14x6", "--level", "easy", "--seed", "4294967296"}, "", "--seed"},
+    {{"deal", "--size", "14x6", "--level", "easy", "--seed", "1", "--count", "0"},
+     "",
+     "--count '0'"},
+    {{"hint", "extra"}, "2 1\n1 1\n", "takes no arguments"},
+    {{"hint"}, "", "line 1: expected the grid size"},
+    {{"hint"}, "3\n", "line 1: expected the grid size"},
+    {{"hint"}, "31 2\n", "line 1"},
+    {{"hint"}, "2 17\n", "line 1"},
+    {{"hint"}, "0 2\n", "line 1"},
+    {{"hint"}, "2 2\n1 1\n", "line 3: expected row 1 of 2, found the end"},
+    {{"hint"}, "3 1\n1 1\n", "line 2: expected 3 ids, found 2"},
+    {{"hint"}, "2 1\n1 1 1\n", "line 2: expected 2 ids, found 3"},
+    {{"hint"}, "2 2\n1 1\n1 46\n", "line 3, column 1: '46' is not a tile id"},
+    {{"solvable"}, "2 1\n-1 1\n", "line 2, column 0: '-1'"},
+    {{"solvable"}, "2 1\n1 x\n", "'x' is not a tile id"},
+    {{"solvable"}, "2 1\n1 1\n1 1\n", "line 3: unexpected text after the 1 rows"},
+    {{"solvable"}, kLongLine, "line 2 is too long"},
+    {{"path", "0", "0", "1"}, "2 1\n1 1\n", "four numbers"},
+    {{"path", "0", "0", "one", "0"}, "2 1\n1 1\n", "'one' is not a number"},
+    {{"path", "0", "0", "2", "0"}, "2 1\n1 1\n", "cell (2, 0) is outside the 2x1 grid"},
+    {{"path", "-1", "0", "1", "0"}, "2 1\n1 1\n", "cell (-1, 0)"},
+    {{"path", "0", "0", "1", "0"}, "2 1\n1\n", "line 2: expected 2 ids"},
+};
+
+class BadInputs : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, GiveOneErrorLineStatusTwoAndNoOutput) {
+    const BadInput& c = GetParam();
+    const Outcome r = run(c.args, c.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    const auto errLines = lines(r.err);
+    ASSERT_EQ(errLines.size(), 1u) << r.err;
+    EXPECT_EQ(errLines[0].rfind("kelvaro-engine: ", 0), 0u) << errLines[0];
+    EXPECT_NE(errLines[0].find(c.says), std::string::npos) << errLines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineCli, BadInputs, testing::ValuesIn(kBadInputs));
+
+} // namespace
