@@ -2,6 +2,7 @@
 // the ink colours under the board's blend, and that the dealt faces can be told apart.
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ QImage load(const char* name) {
 
 QImage face(const QImage& sheet, int index) {
     return sheet.copy((index % 9) * faceW, (index / 9) * faceH, faceW, faceH);
+}
+
+// A face scaled into a cell of the given size the way the board cuts its faces: the sheet's
+// face drawn into the cell with bilinear filtering.
+QImage scaledFace(const QImage& face, QSize size) {
+    if (size == face.size()) return face;
+    QImage cell(size, QImage::Format_ARGB32);
+    cell.fill(Qt::black);
+    QPainter p(&cell);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), face, QRectF(face.rect()));
+    return cell;
 }
 
 bool isBlack(QRgb c) {
@@ -265,10 +278,7 @@ TEST_F(Pictures, InkColoursSurviveTheFelt) {
     for (const Case& c : cases)
         for (int i = c.first; i <= c.last; ++i)
             for (QSize size : {QSize(40, 56), QSize(24, 33)}) {
-                QImage f = face(sheet, i);
-                if (size != f.size())
-                    f = f.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                const QImage shown = overFelt(f, ceiling);
+                const QImage shown = overFelt(scaledFace(face(sheet, i), size), ceiling);
                 int inked = 0;
                 for (int y = 0; y < shown.height(); ++y)
                     for (int x = 0; x < shown.width(); ++x)
@@ -279,24 +289,29 @@ TEST_F(Pictures, InkColoursSurviveTheFelt) {
             }
 }
 
-// The 36 faces a deal uses, each scaled to the 24 x 33 cell of scale 0.6 and blended onto the
-// felt's mean colour, differ pairwise by a root-mean-square channel difference of at least 12
-// (of 255) over the whole cell.
+// The 36 faces a deal uses, each scaled to the 24 x 33 cell of scale 0.6 as the board scales
+// them and blended onto the felt's mean colour, differ pairwise by a root-mean-square channel
+// difference of at least 12 (of 255) over the whole cell.
 TEST_F(Pictures, DealtFacesDifferAtScale06) {
     const QRgb base = feltMean(felt);
     std::vector<QImage> shown;
     const std::vector<int> faces = dealtFaces();
     for (int i : faces)
-        shown.push_back(overFelt(
-            face(sheet, i).scaled(24, 33, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), base));
+        shown.push_back(overFelt(scaledFace(face(sheet, i), QSize(24, 33)), base));
     double closest = 1e9;
+    int closestA = -1, closestB = -1;
     for (std::size_t a = 0; a < faces.size(); ++a)
         for (std::size_t b = a + 1; b < faces.size(); ++b) {
             const double d = rmsDifference(shown[a], shown[b]);
-            closest = std::min(closest, d);
+            if (d < closest) {
+                closest = d;
+                closestA = faces[a];
+                closestB = faces[b];
+            }
             EXPECT_GE(d, 12.0) << "faces " << faces[a] << " and " << faces[b];
         }
-    std::printf("closest pair of dealt faces at 24 x 33: RMS %.1f\n", closest);
+    std::printf("closest pair of dealt faces at 24 x 33: %d and %d, RMS %.1f\n", closestA, closestB,
+                closest);
 }
 
 TEST(Icons, AreTransparentAroundAnOpaqueMotif) {

@@ -54,7 +54,12 @@ QImage PreviewWriter::lighten(const QImage& face) {
 QImage PreviewWriter::cut(const QImage& sheet, int index, int w, int h) {
     const QImage face = sheet.copy((index % 9) * 40, (index / 9) * 56, 40, 56);
     if (w == 40 && h == 56) return face;
-    return face.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // As the board cuts its faces: the sheet drawn into the cell with bilinear filtering.
+    QImage cell(w, h, QImage::Format_RGB32);
+    QPainter p(&cell);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, w, h), face, QRectF(0, 0, 40, 56));
+    return cell;
 }
 
 bool PreviewWriter::write(const QImage& sheet, const QImage& felt, const QString& dir) {
