@@ -1,7 +1,8 @@
-// BoardRules: the rules of the game, written plainly step by step in their defining order.
+// BoardRules: the rules of the game; the line search and the hint scan run on bit masks.
 #include "engine/boardrules.h"
 
 #include <algorithm>
+#include <bit>
 #include <ctime>
 #include <utility>
 
@@ -94,74 +95,191 @@ void BoardRules::setSize(int32_t w, int32_t h) {
 
 // ---------------------------------------------------------------- joining paths
 
-bool BoardRules::canMakePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-    if (x1 == x2) {
-        for (int32_t y = std::min(y1, y2) + 1; y < std::max(y1, y2); ++y)
-            if (GetField(x1, y) != 0) return false;
+// The line search is written once, over a small query interface on the grid, and run on one of
+// two views of it: the cells themselves (any grid size), or bit masks of row and column
+// occupancy, in which every straight-segment test is one AND. Both give the same answers; the
+// masks are what the hint scan and the solvability test run on.
+
+namespace {
+
+// A row of the grid with the ring position at each end fits in one 64-bit word.
+constexpr int32_t kMaxMaskSide = 62;
+// Tile ids the per-id tile lists hold (every dealt id and every face of the tile sheet).
+constexpr int32_t kMaxListId = 63;
+
+// Bits lo..hi of a word, both included (0 <= lo <= hi <= 63).
+constexpr std::uint64_t bitsFromTo(int32_t lo, int32_t hi) {
+    return (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
+}
+
+// The grid read cell by cell, for any size.
+struct CellGrid {
+    const std::vector<int32_t>& field;
+    int32_t width;
+    int32_t height;
+
+    bool occupied(int32_t x, int32_t y) const {
+        return x >= 0 && y >= 0 && x < width && y < height && field[x + y * width] != 0;
+    }
+    // Every cell strictly between (xa, y) and (xb, y) is empty.
+    bool rowClear(int32_t y, int32_t xa, int32_t xb) const {
+        for (int32_t x = std::min(xa, xb) + 1; x < std::max(xa, xb); ++x)
+            if (occupied(x, y)) return false;
         return true;
     }
-    if (y1 == y2) {
-        for (int32_t x = std::min(x1, x2) + 1; x < std::max(x1, x2); ++x)
-            if (GetField(x, y1) != 0) return false;
+    // Every cell strictly between (x, ya) and (x, yb) is empty.
+    bool colClear(int32_t x, int32_t ya, int32_t yb) const {
+        for (int32_t y = std::min(ya, yb) + 1; y < std::max(ya, yb); ++y)
+            if (occupied(x, y)) return false;
         return true;
     }
+};
+
+// The grid's occupancy as bit masks, for grids of up to kMaxMaskSide columns and rows.
+// Bit x + 1 of rows[y] is set when cell (x, y) holds a tile, and bit y + 1 of cols[x] when it
+// does; bit 0 and bit width + 1 (height + 1) stand for the ring and are always clear. So the
+// cells strictly between two positions of a row are one contiguous run of bits.
+struct MaskGrid {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::array<std::uint64_t, kMaxMaskSide> rows;
+    std::array<std::uint64_t, kMaxMaskSide> cols;
+
+    static bool fits(int32_t w, int32_t h) {
+        return w > 0 && h > 0 && w <= kMaxMaskSide && h <= kMaxMaskSide;
+    }
+
+    void build(const std::vector<int32_t>& field, int32_t w, int32_t h) {
+        width = w;
+        height = h;
+        std::fill_n(rows.begin(), h, 0);
+        std::fill_n(cols.begin(), w, 0);
+        for (int32_t y = 0; y < h; ++y) {
+            const int32_t* row = field.data() + y * w;
+            std::uint64_t bits = 0;
+            for (int32_t x = 0; x < w; ++x) {
+                if (row[x] != 0) {
+                    bits |= std::uint64_t{1} << (x + 1);
+                    cols[x] |= std::uint64_t{1} << (y + 1);
+                }
+            }
+            rows[y] = bits;
+        }
+    }
+
+    void clear(int32_t x, int32_t y) {
+        rows[y] &= ~(std::uint64_t{1} << (x + 1));
+        cols[x] &= ~(std::uint64_t{1} << (y + 1));
+    }
+
+    bool occupied(int32_t x, int32_t y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        return (rows[y] >> (x + 1) & 1) != 0;
+    }
+    bool rowClear(int32_t y, int32_t xa, int32_t xb) const {
+        if (y < 0 || y >= height) return true;
+        return runClear(rows[y], xa, xb, width);
+    }
+    bool colClear(int32_t x, int32_t ya, int32_t yb) const {
+        if (x < 0 || x >= width) return true;
+        return runClear(cols[x], ya, yb, height);
+    }
+
+private:
+    // No bit set for the positions strictly between a and b; positions outside the grid are
+    // empty, so the run is first cut to the ring (wide arithmetic: callers may pass anything).
+    static bool runClear(std::uint64_t line, int32_t a, int32_t b, int32_t size) {
+        const std::int64_t lo = std::max<std::int64_t>(std::min(a, b), -1);
+        const std::int64_t hi = std::min<std::int64_t>(std::max(a, b), size);
+        if (hi - lo <= 1) return true;
+        return (line & bitsFromTo(static_cast<int32_t>(lo) + 2, static_cast<int32_t>(hi))) == 0;
+    }
+};
+
+template <class Grid>
+bool segmentClear(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (x1 == x2) return g.colClear(x1, y1, y2);
+    if (y1 == y2) return g.rowClear(y1, x1, x2);
     return false;
 }
 
-bool BoardRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (canMakePath(x1, y1, x2, y2)) {
-        path[0] = {x1, y1};
-        path[1] = {x2, y2};
+// A line of one or two segments; writes its points from p[0] on and leaves the rest.
+template <class Grid>
+bool simplePath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) {
+    if (segmentClear(g, x1, y1, x2, y2)) {
+        p[0] = {x1, y1};
+        p[1] = {x2, y2};
         return true;
     }
     // Points in one line but blocked get no corner.
     if (x1 == x2 || y1 == y2) return false;
 
     // Corner A: along the row first.
-    if (GetField(x2, y1) == 0 && canMakePath(x1, y1, x2, y1) && canMakePath(x2, y1, x2, y2)) {
-        path[0] = {x1, y1};
-        path[1] = {x2, y1};
-        path[2] = {x2, y2};
+    if (!g.occupied(x2, y1) && g.rowClear(y1, x1, x2) && g.colClear(x2, y1, y2)) {
+        p[0] = {x1, y1};
+        p[1] = {x2, y1};
+        p[2] = {x2, y2};
         return true;
     }
     // Corner B: along the column first.
-    if (GetField(x1, y2) == 0 && canMakePath(x1, y1, x1, y2) && canMakePath(x1, y2, x2, y2)) {
-        path[0] = {x1, y1};
-        path[1] = {x1, y2};
-        path[2] = {x2, y2};
+    if (!g.occupied(x1, y2) && g.colClear(x1, y1, y2) && g.rowClear(y2, x1, x2)) {
+        p[0] = {x1, y1};
+        p[1] = {x1, y2};
+        p[2] = {x2, y2};
         return true;
     }
     return false;
 }
 
-bool BoardRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    clearHistory();
-    if (findSimplePath(x1, y1, x2, y2)) return true;
+// A line of at most three segments, in the order of trial of the rules: the direct lines,
+// then every empty position in line with the first tile as the first corner (right, down,
+// left, up; nearest first, up to and including the ring). On failure p is all (-2, -2).
+template <class Grid>
+bool threeSegmentPath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) {
+    p.fill(kNoPoint);
+    if (simplePath(g, x1, y1, x2, y2, p)) return true;
 
-    // Every empty position in line with the first tile, nearest first, up to and including
-    // the ring, is tried as the first corner: right, down, left, up.
     static constexpr std::array<History, 4> kDirections{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
     for (const History& d : kDirections) {
         int32_t px = x1 + d.x;
         int32_t py = y1 + d.y;
         for (;;) {
-            if (GetField(px, py) != 0) break;
-            if (px < -1 || px > width || py < -1 || py > height) break;
-            if (findSimplePath(px, py, x2, y2)) {
-                // findSimplePath wrote P and the rest from path[0]; move them one place on and
-                // put the first tile in front.
-                path[3] = path[2];
-                path[2] = path[1];
-                path[1] = path[0];
-                path[0] = {x1, y1};
+            if (g.occupied(px, py)) break;
+            if (px < -1 || px > g.width || py < -1 || py > g.height) break;
+            if (simplePath(g, px, py, x2, y2, p)) {
+                // The points written start at the probe point; move them one place on and put
+                // the first tile in front.
+                p[3] = p[2];
+                p[2] = p[1];
+                p[1] = p[0];
+                p[0] = {x1, y1};
                 return true;
             }
             px += d.x;
             py += d.y;
         }
     }
-    clearHistory();
+    p.fill(kNoPoint);
     return false;
+}
+
+} // namespace
+
+bool BoardRules::canMakePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    return segmentClear(CellGrid{field, width, height}, x1, y1, x2, y2);
+}
+
+bool BoardRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return simplePath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
+}
+
+bool BoardRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (MaskGrid::fits(width, height)) {
+        MaskGrid grid;
+        grid.build(field, width, height);
+        return threeSegmentPath(grid, x1, y1, x2, y2, path);
+    }
+    return threeSegmentPath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
 }
 
 void BoardRules::clearHistory() {
@@ -170,12 +288,196 @@ void BoardRules::clearHistory() {
 
 // ---------------------------------------------------------------- hints and solvability
 
+namespace {
+
+// The position as the hint scan reads it: the occupancy masks, and the tiles of every id in
+// column order (column by column from the left, each column from the top). Made once per
+// getHint_I or solvable call and kept up to date while the solvability test removes pairs.
+//
+// Two facts make the scan cheap while it finds exactly the pair of the cell-by-cell scan:
+//
+// - Whether two tiles can be joined does not depend on which is passed first, and every tile
+//   before the current first tile (in column order) has already been tried and joins nothing.
+//   So only the partners after the first tile can succeed, and the scan tries only those.
+//
+// - Two tiles A and B can be joined by at most three segments exactly when there is a column c
+//   that A reaches along its row and B along its row, and column c is clear between the two
+//   rows (a line row, column, row), or a row r that both reach along their columns, clear
+//   between the two columns (column, row, column). The straight lines and the one-corner
+//   lines are the cases c or r through A or B. "Reaches along its row" is the run of empty
+//   positions round the tile, ring included, so the test is a few mask operations. The line
+//   itself is then searched once, in the order of trial of the rules, for the pair found.
+class HintScan {
+public:
+    // False when the position does not suit the masks and lists (grid too large, or an id
+    // outside 1..kMaxListId); the caller then scans cell by cell.
+    bool build(const std::vector<int32_t>& cells, int32_t w, int32_t h) {
+        if (!MaskGrid::fits(w, h)) return false;
+        field = &cells;
+        width = w;
+        height = h;
+        count.fill(0);
+        for (const int32_t id : cells) {
+            if (id == 0) continue;
+            if (id < 1 || id > kMaxListId) return false;
+            ++count[id];
+        }
+        int32_t next = 0;
+        for (int32_t id = 0; id <= kMaxListId; ++id) {
+            start[id] = static_cast<std::uint16_t>(next);
+            next += count[id];
+        }
+        std::array<std::uint16_t, kMaxListId + 1> fill = start;
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t y = 0; y < h; ++y)
+                if (const int32_t id = cells[x + y * w]; id != 0) tiles[fill[id]++] = key(x, y);
+        grid.build(cells, w, h);
+        return true;
+    }
+
+    const MaskGrid& masks() const { return grid; }
+
+    // The first tile in column order that joins a tile of its id, and its first such partner.
+    bool findPair(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const {
+        std::array<std::uint16_t, kMaxListId + 1> seen{};
+        for (int32_t x = 0; x < width; ++x) {
+            for (std::uint64_t bits = grid.cols[x] >> 1; bits != 0; bits &= bits - 1) {
+                const auto y = static_cast<int32_t>(std::countr_zero(bits));
+                const int32_t id = (*field)[x + y * width];
+                const int32_t after = start[id] + seen[id]++ + 1;
+                const int32_t end = start[id] + count[id];
+                if (after == end) continue;
+
+                const Run aRow = rowRun(x, y);
+                const Run aCol = colRun(x, y);
+                if (aRow.lo == aRow.hi && aCol.lo == aCol.hi) {
+                    // Boxed in on all four sides: only a neighbour can be joined, and of the
+                    // neighbours only the one below and the one to the right come later.
+                    if (y + 1 < height && (*field)[x + (y + 1) * width] == id) {
+                        return found(x, y, x, y + 1, x1, y1, x2, y2);
+                    }
+                    if (x + 1 < width && (*field)[x + 1 + y * width] == id) {
+                        return found(x, y, x + 1, y, x1, y1, x2, y2);
+                    }
+                    continue;
+                }
+                for (int32_t i = after; i < end; ++i) {
+                    const int32_t bx = tiles[i] >> kKeyShift;
+                    const int32_t by = tiles[i] & kKeyMask;
+                    if (joinable(x, y, aRow, aCol, bx, by))
+                        return found(x, y, bx, by, x1, y1, x2, y2);
+                }
+            }
+        }
+        return false;
+    }
+
+    // Empty the two cells of a pair (field included) and keep masks and lists up to date.
+    void removePair(std::vector<int32_t>& cells, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        const int32_t id = cells[x1 + y1 * width];
+        drop(id, key(x1, y1));
+        drop(id, key(x2, y2));
+        cells[x1 + y1 * width] = 0;
+        cells[x2 + y2 * width] = 0;
+        grid.clear(x1, y1);
+        grid.clear(x2, y2);
+    }
+
+private:
+    // A tile's position in a list: column in the high bits, row in the low ones, so that the
+    // column order is the order of the numbers.
+    static constexpr int32_t kKeyShift = 6;
+    static constexpr int32_t kKeyMask = (1 << kKeyShift) - 1;
+    static std::uint16_t key(int32_t x, int32_t y) {
+        return static_cast<std::uint16_t>(x << kKeyShift | y);
+    }
+
+    // The positions a tile reaches straight along its row (or column) through empty
+    // positions, as the mask bits lo..hi; the tile's own bit is inside.
+    struct Run {
+        int32_t lo;
+        int32_t hi;
+    };
+    static Run runAround(std::uint64_t line, int32_t bit, int32_t size) {
+        const std::uint64_t after = line >> (bit + 1);
+        const std::uint64_t before = line & ((std::uint64_t{1} << bit) - 1);
+        return {before != 0 ? 64 - std::countl_zero(before) : 0,
+                after != 0 ? bit + std::countr_zero(after) : size + 1};
+    }
+    Run rowRun(int32_t x, int32_t y) const { return runAround(grid.rows[y], x + 1, width); }
+    Run colRun(int32_t x, int32_t y) const { return runAround(grid.cols[x], y + 1, height); }
+
+    bool joinable(int32_t ax, int32_t ay, Run aRow, Run aCol, int32_t bx, int32_t by) const {
+        // Row, column, row: a column both tiles reach, clear between their rows.
+        const Run bRow = rowRun(bx, by);
+        if (const int32_t lo = std::max(aRow.lo, bRow.lo), hi = std::min(aRow.hi, bRow.hi);
+            lo <= hi) {
+            std::uint64_t columns = bitsFromTo(lo, hi);
+            for (int32_t y = std::min(ay, by) + 1; y < std::max(ay, by) && columns != 0; ++y)
+                columns &= ~grid.rows[y];
+            if (columns != 0) return true;
+        }
+        // Column, row, column: a row both tiles reach, clear between their columns.
+        const Run bCol = colRun(bx, by);
+        if (const int32_t lo = std::max(aCol.lo, bCol.lo), hi = std::min(aCol.hi, bCol.hi);
+            lo <= hi) {
+            std::uint64_t rowsLeft = bitsFromTo(lo, hi);
+            for (int32_t x = std::min(ax, bx) + 1; x < std::max(ax, bx) && rowsLeft != 0; ++x)
+                rowsLeft &= ~grid.cols[x];
+            if (rowsLeft != 0) return true;
+        }
+        return false;
+    }
+
+    static bool found(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t& x1, int32_t& y1,
+                      int32_t& x2, int32_t& y2) {
+        x1 = ax;
+        y1 = ay;
+        x2 = bx;
+        y2 = by;
+        return true;
+    }
+
+    void drop(int32_t id, std::uint16_t k) {
+        std::uint16_t* first = tiles.data() + start[id];
+        std::uint16_t* last = first + count[id];
+        std::uint16_t* at = std::lower_bound(first, last, k);
+        std::copy(at + 1, last, at);
+        --count[id];
+    }
+
+    const std::vector<int32_t>* field = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    MaskGrid grid;
+    // The tiles of id v are tiles[start[v] .. start[v] + count[v]), in column order.
+    std::array<std::uint16_t, kMaxListId + 1> start{};
+    std::array<std::uint16_t, kMaxListId + 1> count{};
+    std::array<std::uint16_t, kMaxMaskSide * kMaxMaskSide> tiles;
+};
+
+} // namespace
+
 bool BoardRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, Path& hint) {
-    const Path savedPath = path;
     x1 = y1 = x2 = y2 = -1;
 
-    // Every tile is tried as the first tile, column by column, and with it every tile of the
-    // same id as partner, in the same order.
+    HintScan scan;
+    if (scan.build(field, width, height)) {
+        int32_t ax, ay, bx, by;
+        if (!scan.findPair(ax, ay, bx, by)) return false;
+        threeSegmentPath(scan.masks(), ax, ay, bx, by, hint);
+        x1 = ax;
+        y1 = ay;
+        x2 = bx;
+        y2 = by;
+        return true;
+    }
+
+    // Cell by cell, for grids and ids the masks and lists do not hold: every tile is tried as
+    // the first tile, column by column, and with it every tile of the same id as partner, in
+    // the same order. The line is searched into a local path, so `path` is never touched.
+    const CellGrid grid{field, width, height};
+    Path line;
     for (int32_t x = 0; x < width; ++x) {
         for (int32_t y = 0; y < height; ++y) {
             const int32_t v = GetField(x, y);
@@ -183,20 +485,18 @@ bool BoardRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, P
             for (int32_t px = 0; px < width; ++px) {
                 for (int32_t py = 0; py < height; ++py) {
                     if ((px == x && py == y) || GetField(px, py) != v) continue;
-                    if (findPath(x, y, px, py)) {
-                        hint = path;
+                    if (threeSegmentPath(grid, x, y, px, py, line)) {
+                        hint = line;
                         x1 = x;
                         y1 = y;
                         x2 = px;
                         y2 = py;
-                        path = savedPath;
                         return true;
                     }
                 }
             }
         }
     }
-    path = savedPath;
     return false;
 }
 
@@ -205,10 +505,16 @@ bool BoardRules::solvable(bool noRestore) {
     if (!noRestore) savedField = field;
 
     int32_t x1, y1, x2, y2;
-    Path pair{};
-    while (getHint_I(x1, y1, x2, y2, pair)) {
-        SetField(x1, y1, 0);
-        SetField(x2, y2, 0);
+    HintScan scan;
+    if (scan.build(field, width, height)) {
+        while (scan.findPair(x1, y1, x2, y2))
+            scan.removePair(field, x1, y1, x2, y2);
+    } else {
+        Path pair{};
+        while (getHint_I(x1, y1, x2, y2, pair)) {
+            SetField(x1, y1, 0);
+            SetField(x2, y2, 0);
+        }
     }
     const int32_t left = tilesLeft();
 

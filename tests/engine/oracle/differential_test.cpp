@@ -1,0 +1,350 @@
+// The engine against the plain reference rules: identical deals for every size and level, and
+// identical lines, hints and greedy clearings on random positions of every board size.
+//
+// The counts are quick by default. With KELVARO_DIFF_LONG=1 in the environment every size and
+// level is dealt for 1,000 seeds and every board size gets 100,000 random positions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/boardrules.h"
+#include "tests/engine/oracle/plainrules.h"
+
+namespace {
+
+bool longRun() {
+    const char* value = std::getenv("KELVARO_DIFF_LONG");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// The engine with its state opened up, counting the view hooks it calls.
+class OpenBoard : public BoardRules {
+public:
+    using BoardRules::field;
+    using BoardRules::path;
+    using BoardRules::rng;
+
+    void updateField(std::int32_t, std::int32_t) override { ++hookCalls; }
+    void redrawAll() override { ++redraws; }
+    void undrawArrow() override { ++hookCalls; }
+
+    int hookCalls = 0; // every hook but redrawAll
+    int redraws = 0;
+};
+
+struct Size {
+    std::int32_t w, h;
+};
+constexpr Size kSizes[] = {{14, 6}, {18, 8}, {24, 12}, {26, 14}, {30, 16}};
+
+std::string sizeName(Size s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+// The grid as text, one line per row, for failure messages.
+std::string picture(const std::vector<std::int32_t>& field, std::int32_t w) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        text += std::to_string(field[i]);
+        text += (i + 1) % static_cast<std::size_t>(w) == 0 ? "\n" : " ";
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- deals
+
+struct DealCase {
+    Size size;
+    std::int32_t shuffle;
+};
+
+class SameDeals : public testing::TestWithParam<DealCase> {};
+
+TEST_P(SameDeals, EverySeedDealsTheSameGridAndUsesTheSameRandomNumbers) {
+    const auto [size, shuffle] = GetParam();
+    const std::uint32_t seeds = longRun() ? 1000 : 150;
+
+    oracle::PlainRules plain;
+    plain.setGridSize(size.w, size.h);
+    plain.shuffle = shuffle;
+    OpenBoard board;
+    board.SetShuffle(shuffle);
+    board.setGridSize(size.w, size.h);
+
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        plain.rng.seed(seed);
+        plain.newGame();
+        board.seedRandom(seed);
+        board.newGame();
+        ASSERT_EQ(board.field, plain.field) << "seed " << seed;
+        // The same number of draws: the sequence goes on from the same place.
+        ASSERT_EQ(board.rng.next(), plain.rng.next()) << "seed " << seed;
+    }
+    EXPECT_EQ(board.redraws, static_cast<int>(seeds));
+    EXPECT_EQ(board.hookCalls, 0);
+}
+
+std::vector<DealCase> dealCases() {
+    std::vector<DealCase> cases;
+    for (const Size s : kSizes)
+        for (const std::int32_t shuffle : {1, 5, 9})
+            cases.push_back({s, shuffle});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, SameDeals, testing::ValuesIn(dealCases()),
+                         [](const testing::TestParamInfo<DealCase>& info) {
+                             return sizeName(info.param.size) + "_shuffle" +
+                                    std::to_string(info.param.shuffle);
+                         });
+
+// ---------------------------------------------------------------- random positions
+
+// Runs the engine and the reference side by side on one position after another: a deal, then
+// random removals (mostly pairs that can be joined, sometimes any two tiles of one id, now
+// and then two tiles of different ids), until the board is empty; then a new deal.
+class Positions {
+public:
+    Positions(std::int32_t w, std::int32_t h, std::uint32_t seed) : random(seed) {
+        plain.setGridSize(w, h);
+        board.setGridSize(w, h);
+        deal();
+    }
+
+    // Both grids hold the same, new position.
+    void next() {
+        if (tiles().empty() || removals++ > 10000) {
+            deal();
+            return;
+        }
+        const int kind = pick(20);
+        if (kind < 16 && removeJoinablePair()) return;
+        if (kind < 19 && removeAnyPair(true)) return;
+        removeAnyPair(false);
+    }
+
+    // Compares findPath on tiles and on a few other positions (empty cells, the ring).
+    void compareLines(const std::string& where) {
+        const std::vector<std::int32_t> all = tiles();
+        for (int i = 0; i < 6 && all.size() >= 2; ++i) {
+            const std::int32_t a = all[pick(all.size())];
+            const std::int32_t b = all[pick(all.size())];
+            compareLine(a % w(), a / w(), b % w(), b / w(), where);
+        }
+        for (int i = 0; i < 2; ++i) {
+            compareLine(pick(w() + 2) - 1, pick(h() + 2) - 1, pick(w() + 2) - 1, pick(h() + 2) - 1,
+                        where);
+        }
+    }
+
+    void compareHint(const std::string& where) {
+        // A line held on the board (as shown on the screen) must survive the scan.
+        const Path shown{{{0, 0}, {0, -1}, {1, -1}, {1, 0}}};
+        plain.path = shown;
+        board.path = shown;
+        std::int32_t p[4], e[4];
+        Path plainHint{}, engineHint{};
+        const bool plainFound = plain.getHint_I(p[0], p[1], p[2], p[3], plainHint);
+        const bool engineFound = board.getHint_I(e[0], e[1], e[2], e[3], engineHint);
+        ASSERT_EQ(engineFound, plainFound) << where;
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(e[i], p[i]) << where << " hint coordinate " << i;
+        ASSERT_EQ(engineHint, plainHint) << where;
+        ASSERT_EQ(board.path, shown) << where;
+    }
+
+    void compareClearing(const std::string& where) {
+        const std::vector<std::int32_t> before = board.field;
+        ASSERT_EQ(board.solvable(false), plainCopy().solvable(false)) << where;
+        ASSERT_EQ(board.field, before) << where;
+
+        oracle::PlainRules cleared = plainCopy();
+        OpenBoard engineCleared;
+        engineCleared.setGridSize(w(), h());
+        engineCleared.field = board.field;
+        ASSERT_EQ(engineCleared.solvable(true), cleared.solvable(true)) << where;
+        ASSERT_EQ(engineCleared.field, cleared.field) << where;
+        ASSERT_EQ(engineCleared.hookCalls + engineCleared.redraws, 0) << where;
+    }
+
+    std::string describe(long index) const {
+        return "position " + std::to_string(index) + ":\n" + picture(board.field, w());
+    }
+
+    int hookCalls() const { return board.hookCalls + board.redraws; }
+
+private:
+    std::int32_t w() const { return plain.width; }
+    std::int32_t h() const { return plain.height; }
+
+    std::int32_t pick(std::size_t n) {
+        return static_cast<std::int32_t>(
+            std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
+    }
+
+    void deal() {
+        const auto seed = static_cast<std::uint32_t>(random());
+        plain.shuffle = 1 + 4 * pick(3);
+        plain.rng.seed(seed);
+        plain.newGame();
+        board.field = plain.field;
+        removals = 0;
+    }
+
+    std::vector<std::int32_t> tiles() const {
+        std::vector<std::int32_t> all;
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(plain.field.size()); ++i)
+            if (plain.field[i] != 0) all.push_back(i);
+        return all;
+    }
+
+    void remove(std::int32_t a, std::int32_t b) {
+        plain.field[a] = plain.field[b] = 0;
+        board.field[a] = board.field[b] = 0;
+    }
+
+    // A random tile and a random partner of its id that the reference can join to it.
+    bool removeJoinablePair() {
+        std::vector<std::int32_t> all = tiles();
+        std::shuffle(all.begin(), all.end(), random);
+        for (std::size_t i = 0; i < all.size() && i < 40; ++i) {
+            std::vector<std::int32_t> partners;
+            for (const std::int32_t t : all)
+                if (t != all[i] && plain.field[t] == plain.field[all[i]]) partners.push_back(t);
+            std::shuffle(partners.begin(), partners.end(), random);
+            for (const std::int32_t t : partners) {
+                if (plain.findPath(all[i] % w(), all[i] / w(), t % w(), t / w())) {
+                    remove(all[i], t);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool removeAnyPair(bool sameId) {
+        const std::vector<std::int32_t> all = tiles();
+        if (all.size() < 2) return false;
+        const std::int32_t a = all[pick(all.size())];
+        std::vector<std::int32_t> partners;
+        for (const std::int32_t t : all)
+            if (t != a && (!sameId || plain.field[t] == plain.field[a])) partners.push_back(t);
+        if (partners.empty()) return false;
+        remove(a, partners[pick(partners.size())]);
+        return true;
+    }
+
+    void compareLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     const std::string& where) {
+        const bool plainJoined = plain.findPath(x1, y1, x2, y2);
+        const bool engineJoined = board.findPath(x1, y1, x2, y2);
+        const std::string pair = " findPath(" + std::to_string(x1) + ", " + std::to_string(y1) +
+                                 ", " + std::to_string(x2) + ", " + std::to_string(y2) + ")";
+        ASSERT_EQ(engineJoined, plainJoined) << where << pair;
+        ASSERT_EQ(board.path, plain.path) << where << pair;
+    }
+
+    oracle::PlainRules plainCopy() const {
+        oracle::PlainRules copy;
+        copy.setGridSize(w(), h());
+        copy.field = plain.field;
+        return copy;
+    }
+
+    std::mt19937 random;
+    oracle::PlainRules plain;
+    OpenBoard board;
+    int removals = 0;
+};
+
+class RandomPositions : public testing::TestWithParam<Size> {};
+
+TEST_P(RandomPositions, LinesHintsAndClearingsMatchTheReference) {
+    const Size size = GetParam();
+    const long count = longRun() ? 100000 : 3000;
+    // The greedy clearing of the reference is slow; it is compared on every fourth position
+    // in the quick run and on every position in the long one.
+    const long clearingEvery = longRun() ? 1 : 4;
+
+    Positions positions(size.w, size.h, static_cast<std::uint32_t>(size.w * 100 + size.h));
+    for (long i = 0; i < count; ++i) {
+        positions.next();
+        const std::string where = positions.describe(i);
+        positions.compareLines(where);
+        positions.compareHint(where);
+        if (i % clearingEvery == 0) positions.compareClearing(where);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(positions.hookCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, RandomPositions, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return sizeName(info.param);
+                         });
+
+// ---------------------------------------------------------------- positions off the masks
+
+// Grids wider or taller than the masks hold, and ids outside the per-id lists, are scanned
+// cell by cell; they must give the same answers too.
+struct OddCase {
+    const char* name;
+    Size size;
+    std::vector<std::int32_t> ids; // dealt in pairs at random cells
+};
+
+class OddPositions : public testing::TestWithParam<OddCase> {};
+
+TEST_P(OddPositions, AnswerAsTheReferenceDoes) {
+    const OddCase& c = GetParam();
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        oracle::PlainRules plain;
+        plain.setGridSize(c.size.w, c.size.h);
+        OpenBoard board;
+        board.setGridSize(c.size.w, c.size.h);
+        std::vector<std::int32_t> cells(plain.field.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i] = static_cast<std::int32_t>(i);
+        std::shuffle(cells.begin(), cells.end(), random);
+        // About a third of the grid in pairs of ids, the rest empty.
+        for (std::size_t i = 0; i + 1 < cells.size() / 3; i += 2) {
+            const std::int32_t id = c.ids[(i / 2) % c.ids.size()];
+            plain.field[cells[i]] = plain.field[cells[i + 1]] = id;
+        }
+        board.field = plain.field;
+        const std::string where = std::string(c.name) + " round " + std::to_string(round);
+
+        std::int32_t p[4], e[4];
+        Path plainHint{}, engineHint{};
+        ASSERT_EQ(board.getHint_I(e[0], e[1], e[2], e[3], engineHint),
+                  plain.getHint_I(p[0], p[1], p[2], p[3], plainHint))
+            << where;
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(e[i], p[i]) << where;
+        ASSERT_EQ(engineHint, plainHint) << where;
+        for (int i = 0; i < 20; ++i) {
+            const std::int32_t a = cells[random() % cells.size()];
+            const std::int32_t b = cells[random() % cells.size()];
+            ASSERT_EQ(board.findPath(a % c.size.w, a / c.size.w, b % c.size.w, b / c.size.w),
+                      plain.findPath(a % c.size.w, a / c.size.w, b % c.size.w, b / c.size.w))
+                << where;
+            ASSERT_EQ(board.path, plain.path) << where;
+        }
+        ASSERT_EQ(board.solvable(true), plain.solvable(true)) << where;
+        ASSERT_EQ(board.field, plain.field) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddPositions,
+    testing::Values(OddCase{"WiderThanTheMasks", {70, 6}, {1, 2, 3, 4, 5}},
+                    OddCase{"TallerThanTheMasks", {5, 66}, {7, 8, 9}},
+                    OddCase{"IdsOutsideTheLists", {20, 10}, {64, 100, -3, 1, 2}},
+                    OddCase{"LargestMaskGrid", {62, 62}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
+    [](const testing::TestParamInfo<OddCase>& info) { return info.param.name; });
+
+} // namespace
