@@ -24,6 +24,8 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "$id.metainfo.xml not installed"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+# The installed tree as a software centre reads it: metadata, the entry it launches, icons.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 
 # The entry starts the installed program and names the icon by the application id, the id
 # the running window reports, so the desktop can match window, entry and icon.
