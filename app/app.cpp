@@ -1,0 +1,58 @@
+// TApp: the application object; it opens the main window and the about box, and keeps the
+// game to one running copy per user.
+#include "app/app.h"
+
+#include "about/abouttext.h"
+#include "about/aboutwindow.h"
+#include "app/mainwindow.h"
+#include "app/singlelaunch.h"
+#include "platform/resources.h"
+
+#include <QApplication>
+#include <QIcon>
+
+const char app_sign[] = "application/x-vnd.Tamn-Kelva";
+
+TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLaunch>()) {
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.9"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
+    if (platform::HasResource(platform::B_ICON_TYPE, 101))
+        QApplication::setWindowIcon(QIcon(platform::ResourcePath(platform::B_ICON_TYPE, 101)));
+    QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
+                     [this] { bringForward(); });
+}
+
+TApp::~TApp() = default;
+
+bool TApp::claimLaunch() {
+    return launch->claim();
+}
+
+void TApp::ReadyToRun() {
+    mainWindow = new TMainWindow(platform::Rect(100, 100, 699, 514));
+    mainWindow->Show();
+}
+
+void TApp::AboutRequested() {
+    auto* about = new TAboutWindow(kelvaro::kAboutText);
+    about->MoveBy(300, 200);
+    about->Show();
+}
+
+TMainWindow* TApp::MainWindow() const {
+    return mainWindow;
+}
+
+void TApp::bringForward() {
+    if (!mainWindow) return;
+    if (mainWindow->isMinimized()) mainWindow->showNormal();
+    mainWindow->raise();
+    mainWindow->activateWindow();
+    // An open alert or hall of fame holds the input; it comes to the front over the window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}

@@ -1,0 +1,40 @@
+// TApp: the application object; it opens the main window and the about box, and keeps the
+// game to one running copy per user.
+#pragma once
+
+#include "platform/application.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class SingleLaunch;
+class TMainWindow;
+
+// The application's signature: it names the program to the platform.
+extern const char app_sign[];
+
+class TApp : public platform::Application {
+public:
+    TApp();
+    ~TApp() override;
+
+    // True when no other copy of the game runs for this user; otherwise the running copy has
+    // been asked to bring its window forward, and this one should end without running.
+    bool claimLaunch();
+
+    // Opens the main window at (100, 100)-(699, 514).
+    void ReadyToRun() override;
+    // Opens a new about box at (300, 200).
+    void AboutRequested() override;
+
+    // The main window, or null before ReadyToRun and once it is gone.
+    TMainWindow* MainWindow() const;
+
+private:
+    void bringForward();
+
+    // Not owned: a shown window owns itself. Null once it is gone.
+    QPointer<TMainWindow> mainWindow;
+    std::unique_ptr<SingleLaunch> launch;
+};

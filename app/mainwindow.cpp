@@ -1,0 +1,366 @@
+// TMainWindow: the game's main window with its menus, the board, the status line, every
+// command and notification, and the score.
+#include "app/mainwindow.h"
+
+#include "app/messagecodes.h"
+#include "fame/famewnd.h"
+#include "platform/alert.h"
+#include "platform/application.h"
+#include "platform/platformcodes.h"
+#include "settings/tpreferences.h"
+#include "view/board.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+#include <cmath>
+
+using platform::Message;
+using platform::Rect;
+
+namespace {
+
+constexpr const char* kPrefsFile = "Kelvaro_prefs";
+constexpr std::int64_t kPulseRateUs = 125000;
+constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
+
+constexpr int kSizeCount = 5;
+constexpr int kSpeedCount = 5;
+constexpr int kLevelCount = 3;
+constexpr const char* kSizeLabels[kSizeCount] = {"14x6", "18x8", "24x12", "26x14", "30x16"};
+constexpr const char* kSpeedLabels[kSpeedCount] = {"Very fast", "Fast", "Medium", "Slow",
+                                                   "Very slow"};
+constexpr const char* kLevelLabels[kLevelCount] = {"Easy", "Medium", "Hard"};
+
+bool isSizeCode(std::int32_t code) {
+    return code >= std::int32_t(MSG_SIZE_BASE) && code < std::int32_t(MSG_SIZE_BASE) + kSizeCount;
+}
+bool isSpeedCode(std::int32_t code) {
+    return code >= std::int32_t(MSG_SPEED_BASE) &&
+           code < std::int32_t(MSG_SPEED_BASE) + kSpeedCount;
+}
+bool isLevelCode(std::int32_t code) {
+    return code >= std::int32_t(MSG_LEVEL_BASE) &&
+           code < std::int32_t(MSG_LEVEL_BASE) + kLevelCount;
+}
+
+// The board's shuffle factor for a level command: 1, 5 or 9 for Easy, Medium, Hard.
+int shuffleFor(std::int32_t levelCode) {
+    return 4 * levelCode - 1243;
+}
+
+// The key the desktop uses for a command, where it has one; it works besides the letter.
+QKeySequence::StandardKey standardKeyFor(std::uint32_t code) {
+    switch (code) {
+    case MSG_QUIT:
+        return QKeySequence::Quit;
+    case MSG_UNDO:
+        return QKeySequence::Undo;
+    case MSG_REDO:
+        return QKeySequence::Redo;
+    case MSG_NEW_GAME:
+        return QKeySequence::New;
+    case MSG_RULES:
+        return QKeySequence::HelpContents;
+    default:
+        return QKeySequence::UnknownKey;
+    }
+}
+
+} // namespace
+
+const char TMainWindow::kRulesText[] =
+    "Kelvaro is similiar to Mahjongg. The object of the game is to remove all tiles from the "
+    "field. Only two matching tiles can be removed at a time.\n"
+    "Two tiles can only be removed if they can be connected with at most three connected "
+    "lines. Lines can be horizontal or vertical but not diagonal. You don't have to make the "
+    "lines by yourself, the game does this for you. Just mark two matching tiles on the "
+    "board.\n"
+    "If they can be connected with at most three lines, the lines will be drawn and the tiles "
+    "are removed.\n"
+    "Remember that lines may cross the empty border.\n"
+    "\n"
+    "If you are stuck, you can use the Hint feature to find two tiles which may be removed.The "
+    "game is over if no moves are possible and some tiles are left on the board.\n"
+    "If you use the features Undo, Hint or Redo, no highscore will be generated.";
+
+TMainWindow::TMainWindow(Rect frame)
+    : platform::Window(frame, "Kelvaro", platform::B_TITLED_WINDOW,
+                       platform::B_NOT_RESIZABLE | platform::B_NOT_ZOOMABLE) {
+    TPreferences prefs(kPrefsFile);
+    sizeCode = prefs.GetInt32("Size", kDefaultSize);
+    speedCode = prefs.GetInt32("Speed", kDefaultSpeed);
+    levelCode = prefs.GetInt32("Level", kDefaultLevel);
+    // A code that names no menu item (a damaged or foreign file) stands for the default, so
+    // the marked items, the posted commands and what is written back all agree.
+    if (!isSizeCode(sizeCode)) sizeCode = kDefaultSize;
+    if (!isSpeedCode(speedCode)) speedCode = kDefaultSpeed;
+    if (!isLevelCode(levelCode)) levelCode = kDefaultLevel;
+    cheated = false;
+
+    SetPulseRate(kPulseRateUs);
+
+    buildMenus();
+    const Rect bounds = Bounds();
+    const int menuHeight = menuBar->sizeHint().height();
+    AddChild(menuBar, Rect(bounds.left, bounds.top, bounds.right, bounds.top + menuHeight - 1),
+             platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
+    const float menuBottom = bounds.top + menuHeight - 1;
+
+    // The status box reaches two pixels past the window's left, right and bottom edges, so
+    // only its top border shows, as the line between the board and the status texts.
+    auto* box = new QFrame;
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    const Rect boxFrame(bounds.left - 2, bounds.bottom - kStatusHeight, bounds.right + 2,
+                        bounds.bottom + 2);
+    AddChild(box, boxFrame, platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_BOTTOM);
+
+    boardView =
+        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - kStatusHeight));
+    AddChild(boardView);
+
+    const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());
+    const Rect texts = boxBounds.InsetByCopy(6, 2);
+    timeView = new QLabel(box);
+    modeView = new QLabel(box);
+    for (QLabel* label : {timeView, modeView}) {
+        // The status texts are the game's own, but never markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    }
+    modeView->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    timeView->setGeometry(Rect(texts.left, texts.top, 300, texts.bottom).ToQRect());
+    modeView->setGeometry(Rect(texts.right - 300, texts.top, texts.right, texts.bottom).ToQRect());
+    platform::Window::SetResizingMode(timeView, platform::B_FOLLOW_ALL_SIDES);
+    platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
+
+    boardView->SetShuffle(shuffleFor(levelCode));
+
+    // The level is not posted: it is applied above, since its command would also deal.
+    PostMessage(std::uint32_t(speedCode));
+    PostMessage(std::uint32_t(sizeCode));
+}
+
+TMainWindow::~TMainWindow() {
+    TPreferences prefs(kPrefsFile);
+    prefs.SetInt32("Size", sizeCode);
+    prefs.SetInt32("Speed", speedCode);
+    prefs.SetInt32("Level", levelCode);
+}
+
+QAction* TMainWindow::addItem(QMenu* menu, const char* label, std::uint32_t code, char letter) {
+    QAction* action = menu->addAction(QString::fromLatin1(label));
+    action->setData(QVariant::fromValue(code));
+    QList<QKeySequence> keys;
+    if (letter != 0) keys.append(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (letter - 'A'))));
+    for (const QKeySequence& key : QKeySequence::keyBindings(standardKeyFor(code)))
+        if (!keys.contains(key)) keys.append(key);
+    action->setShortcuts(keys);
+    // The shortcuts work while this window is active, whether or not a menu is open.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] { PostMessage(code); });
+    return action;
+}
+
+QMenu* TMainWindow::addRadioMenu(QMenu* options, const char* title, const char* const* labels,
+                                 int count, std::int32_t firstCode, std::int32_t marked) {
+    QMenu* menu = options->addMenu(QString::fromLatin1(title));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int i = 0; i < count; ++i) {
+        QAction* action = addItem(menu, labels[i], std::uint32_t(firstCode + i), 0);
+        action->setCheckable(true);
+        action->setChecked(firstCode + i == marked);
+        group->addAction(action);
+    }
+    return menu;
+}
+
+void TMainWindow::buildMenus() {
+    menuBar = new QMenuBar;
+    // The board's sizing counts on the menu bar inside the window, also on desktops with a
+    // global menu.
+    menuBar->setNativeMenuBar(false);
+
+    QMenu* file = menuBar->addMenu("File");
+    addItem(file, "Quit", MSG_QUIT, 'Q');
+
+    QMenu* game = menuBar->addMenu("Game");
+    addItem(game, "Undo", MSG_UNDO, 'U');
+    addItem(game, "Redo", MSG_REDO, 'R');
+    game->addSeparator();
+    addItem(game, "Get hint", MSG_HINT, 'H');
+    game->addSeparator();
+    addItem(game, "New game", MSG_NEW_GAME, 'N');
+    addItem(game, "Restart game", MSG_RESTART, 'T');
+    game->addSeparator();
+    addItem(game, "Is game solvable?", MSG_SOLVABLE, 0);
+    game->addSeparator();
+    addItem(game, "Hall of Fame", MSG_HALL_OF_FAME, 'F');
+
+    QMenu* options = menuBar->addMenu("Options");
+    addRadioMenu(options, "Size", kSizeLabels, kSizeCount, MSG_SIZE_BASE, sizeCode);
+    addRadioMenu(options, "Speed", kSpeedLabels, kSpeedCount, MSG_SPEED_BASE, speedCode);
+    addRadioMenu(options, "Level", kLevelLabels, kLevelCount, MSG_LEVEL_BASE, levelCode);
+
+    QMenu* help = menuBar->addMenu("Help");
+    addItem(help, "Rules", MSG_RULES, 0);
+    addItem(help, "About", B_ABOUT_REQUESTED, 'B');
+}
+
+QAction* TMainWindow::ItemFor(std::uint32_t code) const {
+    for (QAction* action : menuBar->findChildren<QAction*>())
+        if (!action->isSeparator() && !action->menu() && action->data().isValid() &&
+            action->data().toUInt() == code)
+            return action;
+    return nullptr;
+}
+
+std::string TMainWindow::TimeText() const {
+    return timeView->text().toStdString();
+}
+
+std::string TMainWindow::ModeText() const {
+    return modeView->text().toStdString();
+}
+
+void TMainWindow::setCheated(bool on) {
+    cheated = on;
+    modeView->setText(on ? QStringLiteral("Cheat mode") : QString());
+}
+
+void TMainWindow::alert(const char* title, const char* text) {
+    (new platform::Alert(title, text))->Go();
+}
+
+bool TMainWindow::QuitRequested() {
+    if (platform::Application* app = platform::Application::Current())
+        app->PostMessage(B_QUIT_REQUESTED);
+    return platform::Window::QuitRequested();
+}
+
+void TMainWindow::MessageReceived(Message* message) {
+    const std::uint32_t code = message->what;
+    const auto signedCode = std::int32_t(code);
+
+    if (isSizeCode(signedCode)) {
+        sizeCode = signedCode;
+        if (QAction* item = ItemFor(code)) item->setChecked(true);
+        const int i = sizeCode - std::int32_t(MSG_SIZE_BASE);
+        boardView->setSize(BoardRules::size_x[i], BoardRules::size_y[i]);
+        return;
+    }
+    if (isSpeedCode(signedCode)) {
+        speedCode = signedCode;
+        if (QAction* item = ItemFor(code)) item->setChecked(true);
+        boardView->SetDelay(DELAY[speedCode - std::int32_t(MSG_SPEED_BASE)]);
+        return;
+    }
+    if (isLevelCode(signedCode)) {
+        levelCode = signedCode;
+        if (QAction* item = ItemFor(code)) item->setChecked(true);
+        boardView->SetShuffle(shuffleFor(levelCode));
+        PostMessage(MSG_NEW_GAME);
+        return;
+    }
+
+    switch (code) {
+    case MSG_QUIT:
+        if (platform::Application* app = platform::Application::Current())
+            app->PostMessage(B_QUIT_REQUESTED);
+        break;
+    case MSG_UNDO:
+        if (boardView->canUndo()) {
+            boardView->undo();
+            setCheated(true);
+        }
+        break;
+    case MSG_REDO:
+        boardView->redo();
+        break;
+    case MSG_HALL_OF_FAME:
+        openHallOfFame(-1, -1, -1, -1);
+        break;
+    case MSG_RESTART:
+        while (boardView->canUndo())
+            boardView->undo();
+        break;
+    case MSG_NEW_GAME:
+        boardView->newGame();
+        setCheated(false);
+        break;
+    case MSG_HINT:
+        boardView->getHint();
+        setCheated(true);
+        break;
+    case MSG_SOLVABLE:
+        alert("Information",
+              boardView->solvable(false) ? "This game is solveable" : "This game is NOT solveable");
+        break;
+    case MSG_RULES:
+        alert("Info", kRulesText);
+        break;
+    case B_ABOUT_REQUESTED:
+        if (platform::Application* app = platform::Application::Current()) app->AboutRequested();
+        break;
+    case MSG_TIME: {
+        std::int32_t t = 0;
+        if (message->FindInt32(kTimeField, &t))
+            timeView->setText(QString::asprintf("Your time: %02ld:%02ld:%02ld", long(t / 3600),
+                                                long((t / 60) % 60), long(t % 60)));
+        break;
+    }
+    case MSG_END_OF_GAME:
+        endOfGame(*message);
+        break;
+    default:
+        platform::Window::MessageReceived(message);
+        break;
+    }
+}
+
+void TMainWindow::endOfGame(const Message& message) {
+    if (boardView->tilesLeft() > 0) {
+        alert("End of game", "No more moves possible!");
+        PostMessage(MSG_NEW_GAME);
+        return;
+    }
+    // The board always sends the playing time; without it the board's own clock stands in.
+    std::int32_t t = 0;
+    if (!message.FindInt32(kTimeField, &t)) t = boardView->getTimeForGame();
+    // The size in force is the one of the window's size command.
+    const int i = sizeCode - std::int32_t(MSG_SIZE_BASE);
+    const int w = BoardRules::size_x[i];
+    const int h = BoardRules::size_y[i];
+    openHallOfFame(getScore(w, h, t), t, w, h);
+}
+
+void TMainWindow::openHallOfFame(int score, int time, int width, int height) {
+    // The hall of fame is built at the screen origin and owns itself once shown.
+    auto* fame = new FameWnd(this, score, time, width, height);
+    const Rect frame = Frame();
+    fame->MoveBy(frame.left - 50, frame.top + 30);
+    fame->Show();
+}
+
+int TMainWindow::getScore(int w, int h, int t) const {
+    if (cheated) return 0;
+    // A board cannot be cleared within its first second; a time of 0 or less (a clock set
+    // back) is counted as that one second instead of dividing by zero.
+    if (t <= 0) t = 1;
+    const double a = double(w * h);
+    const double root = std::sqrt(a / 84.0);
+    // The order of the operations is part of the result: at whole-number boundaries it
+    // decides which side of the integer the truncation lands on.
+    const double rate = ((a / t) / 0.14) * 100.0;
+    return int(root * rate);
+}

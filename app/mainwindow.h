@@ -1,0 +1,76 @@
+// TMainWindow: the game's main window with its menus, the board, the status line, every
+// command and notification, and the score.
+#pragma once
+
+#include "platform/window.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Board;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+class TMainWindow : public platform::Window {
+public:
+    // How long a joining line stays on the board for each speed command, in ms.
+    static constexpr std::array<std::int32_t, 5> DELAY{125, 250, 500, 750, 1000};
+
+    // What a command of a radio menu stands for when the settings hold none (or a code that
+    // names no item): 18x8, Medium speed, Medium level.
+    static constexpr std::int32_t kDefaultSize = 301;
+    static constexpr std::int32_t kDefaultSpeed = 308;
+    static constexpr std::int32_t kDefaultLevel = 312;
+
+    // Builds the window at frame (screen coordinates, edges inclusive), hidden. Reads the
+    // stored size, speed and level, and posts itself the speed and then the size command, so
+    // the first game is dealt once the window runs.
+    explicit TMainWindow(platform::Rect frame);
+    // Writes the size, speed and level in force to the settings file.
+    ~TMainWindow() override;
+
+    void MessageReceived(platform::Message* message) override;
+    // Closing the window ends the program: the application is asked to quit.
+    bool QuitRequested() override;
+
+    // The score of a cleared w x h board in t seconds: 0 after Undo or Get hint.
+    int getScore(int w, int h, int t) const;
+
+    // Read access for the application and tests.
+    Board* BoardView() const { return boardView; }
+    QMenuBar* MenuBar() const { return menuBar; }
+    // The menu item that posts code, or null.
+    QAction* ItemFor(std::uint32_t code) const;
+    std::string TimeText() const;
+    std::string ModeText() const;
+    bool Cheated() const { return cheated; }
+    std::int32_t SizeCode() const { return sizeCode; }
+    std::int32_t SpeedCode() const { return speedCode; }
+    std::int32_t LevelCode() const { return levelCode; }
+
+    // The rules shown by Help > Rules.
+    static const char kRulesText[];
+
+private:
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const char* label, std::uint32_t code, char letter);
+    QMenu* addRadioMenu(QMenu* options, const char* title, const char* const* labels, int count,
+                        std::int32_t firstCode, std::int32_t marked);
+    void setCheated(bool on);
+    void endOfGame(const platform::Message& message);
+    void openHallOfFame(int score, int time, int width, int height);
+    void alert(const char* title, const char* text);
+
+    QMenuBar* menuBar = nullptr;
+    QLabel* timeView = nullptr;
+    QLabel* modeView = nullptr;
+    Board* boardView = nullptr;
+    bool cheated = false;
+    std::int32_t sizeCode = kDefaultSize;
+    std::int32_t speedCode = kDefaultSpeed;
+    std::int32_t levelCode = kDefaultLevel;
+};

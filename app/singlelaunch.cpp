@@ -1,0 +1,59 @@
+// SingleLaunch: keeps the game to one running copy per user through a local socket.
+#include "app/singlelaunch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr const char kActivate[] = "activate\n";
+
+} // namespace
+
+SingleLaunch::SingleLaunch(QString name, QObject* parent) : QObject(parent), name(std::move(name)) {
+    connect(&server, &QLocalServer::newConnection, this, &SingleLaunch::acceptConnections);
+}
+
+QString SingleLaunch::defaultName() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return QDir(runtime).filePath("org.kelvaro.Kelvaro.instance");
+    return QStringLiteral("org.kelvaro.Kelvaro-%1").arg(getuid());
+}
+
+bool SingleLaunch::claim() {
+    {
+        QLocalSocket running;
+        running.connectToServer(name);
+        if (running.waitForConnected(kConnectTimeoutMs)) {
+            running.write(kActivate);
+            running.waitForBytesWritten(kConnectTimeoutMs);
+            running.disconnectFromServer();
+            return false;
+        }
+    }
+
+    // Nobody answered: a socket file left by a copy that crashed is stale and goes.
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server.listen(name) && server.serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(name);
+        server.listen(name);
+    }
+    return true;
+}
+
+void SingleLaunch::acceptConnections() {
+    while (QLocalSocket* socket = server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->readAll().contains("activate")) emit activationRequested();
+        });
+        // The request may have arrived together with the connection.
+        if (socket->bytesAvailable() > 0 && socket->readAll().contains("activate"))
+            emit activationRequested();
+    }
+}

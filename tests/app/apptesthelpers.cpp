@@ -1,0 +1,110 @@
+// What the application tests share: a fresh settings directory per test, a main window that
+// has run its start-up commands, the alerts it shows, and the settings file's options.
+#include "apptesthelpers.h"
+
+#include "platform/screen.h"
+#include "settings/tpreferences.h"
+#include "view/board.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+
+AlertCatcher::AlertCatcher() {
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        Seen s{box->windowTitle().toStdString(), box->text().toStdString(), {}};
+        for (QAbstractButton* b : box->buttons())
+            s.buttons.push_back(b->text().toStdString());
+        seen.push_back(s);
+        if (!box->buttons().isEmpty()) box->buttons().front()->click();
+    });
+    timer.start();
+}
+
+void AppTest::SetUp() {
+    ASSERT_TRUE(configDir.isValid());
+    qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
+    // Large enough for the 18x8 and 24x12 boards at full scale.
+    platform::SetScreenSizeForTesting(1280, 1024);
+    app = std::make_unique<TApp>();
+}
+
+void AppTest::TearDown() {
+    app.reset(); // destroys the windows still open
+    settle();
+    platform::ClearScreenSizeForTesting();
+}
+
+TMainWindow* AppTest::openWindow() {
+    window = new TMainWindow(platform::Rect(100, 100, 699, 514));
+    window->Show();
+    settle();
+    return window;
+}
+
+void AppTest::settle() {
+    QElapsedTimer clock;
+    clock.start();
+    // Posted messages may post more; a few rounds without news mean the queues are empty.
+    for (int quiet = 0; quiet < 3 && clock.elapsed() < 5000;) {
+        std::size_t queued = 0;
+        for (platform::Window* w : platform::Window::Windows())
+            queued += w->QueueLength();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = queued == 0 ? quiet + 1 : 0;
+    }
+}
+
+void AppTest::command(std::uint32_t code) {
+    window->PostMessage(code);
+    settle();
+}
+
+bool AppTest::settingsFileExists() const {
+    return QFileInfo(QDir(configDir.path()).filePath("Kelvaro_prefs")).isFile();
+}
+
+StoredOptions AppTest::storedOptions() const {
+    TPreferences prefs("Kelvaro_prefs");
+    return {prefs.GetInt32("Size", -1), prefs.GetInt32("Speed", -1), prefs.GetInt32("Level", -1)};
+}
+
+void AppTest::storeOptions(std::int32_t size, std::int32_t speed, std::int32_t level) const {
+    TPreferences prefs("Kelvaro_prefs");
+    prefs.SetInt32("Size", size);
+    prefs.SetInt32("Speed", speed);
+    prefs.SetInt32("Level", level);
+}
+
+void clearBoard(TMainWindow* window) {
+    Board* board = window->BoardView();
+    for (int y = 0; y < board->GetHeight(); ++y)
+        for (int x = 0; x < board->GetWidth(); ++x)
+            board->SetField(x, y, 0);
+}
+
+std::vector<std::int32_t> cells(TMainWindow* window) {
+    Board* board = window->BoardView();
+    std::vector<std::int32_t> ids;
+    for (int y = 0; y < board->GetHeight(); ++y)
+        for (int x = 0; x < board->GetWidth(); ++x)
+            ids.push_back(board->GetField(x, y));
+    return ids;
+}
+
+bool removeOnePair(TMainWindow* window) {
+    Board* board = window->BoardView();
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Path hint{};
+    if (!board->getHint_I(x1, y1, x2, y2, hint)) return false;
+    board->Marked(x1, y1);
+    board->Marked(x2, y2);
+    return board->GetField(x1, y1) == 0 && board->GetField(x2, y2) == 0;
+}

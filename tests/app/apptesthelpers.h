@@ -1,0 +1,68 @@
+// What the application tests share: a fresh settings directory per test, a main window that
+// has run its start-up commands, the alerts it shows, and the settings file's options.
+#pragma once
+
+#include "app/app.h"
+#include "app/mainwindow.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Every alert that opens while it lives is recorded and closed with its button.
+class AlertCatcher {
+public:
+    struct Seen {
+        std::string title;
+        std::string text;
+        std::vector<std::string> buttons;
+    };
+
+    AlertCatcher();
+    const std::vector<Seen>& Alerts() const { return seen; }
+
+private:
+    QTimer timer;
+    std::vector<Seen> seen;
+};
+
+// The three options as the settings file holds them; -1 for a missing key.
+struct StoredOptions {
+    std::int32_t size = -1;
+    std::int32_t speed = -1;
+    std::int32_t level = -1;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A main window at (100, 100)-(699, 514), shown, its start-up commands handled.
+    TMainWindow* openWindow();
+    // Handles what is queued for the windows until nothing is left.
+    static void settle();
+    // Posts a bare command to the window and handles it.
+    void command(std::uint32_t code);
+
+    bool settingsFileExists() const;
+    StoredOptions storedOptions() const;
+    void storeOptions(std::int32_t size, std::int32_t speed, std::int32_t level) const;
+
+    QTemporaryDir configDir;
+    std::unique_ptr<TApp> app;
+    TMainWindow* window = nullptr;
+};
+
+// Empties every cell of the board, so the window sees a cleared board.
+void clearBoard(TMainWindow* window);
+// The board's tile ids, row by row.
+std::vector<std::int32_t> cells(TMainWindow* window);
+// Removes one removable pair through the board's click handling; false when there is none.
+bool removeOnePair(TMainWindow* window);

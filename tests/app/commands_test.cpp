@@ -1,0 +1,143 @@
+// The Game and Options commands: undo, redo, restart, new game and hint with the cheat flag
+// and its status text; size, speed and level commands.
+#include "apptesthelpers.h"
+
+#include "app/messagecodes.h"
+#include "view/board.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+TEST_F(AppTest, UndoCheatsOnlyWhenItUndoesSomething) {
+    openWindow();
+    command(MSG_UNDO); // a fresh deal: nothing to undo
+    EXPECT_FALSE(window->Cheated());
+    EXPECT_EQ(window->ModeText(), "");
+
+    const std::vector<std::int32_t> dealt = cells(window);
+    ASSERT_TRUE(removeOnePair(window));
+    command(MSG_UNDO);
+    EXPECT_TRUE(window->Cheated());
+    EXPECT_EQ(window->ModeText(), "Cheat mode");
+    EXPECT_EQ(cells(window), dealt);
+
+    // Redo brings the pair back off the board and leaves the flag alone.
+    command(MSG_REDO);
+    EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8 - 2);
+    EXPECT_TRUE(window->Cheated());
+
+    command(MSG_NEW_GAME);
+    EXPECT_FALSE(window->Cheated());
+    EXPECT_EQ(window->ModeText(), "");
+    EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8);
+}
+
+TEST_F(AppTest, HintCheatsEvenWithoutAPair) {
+    openWindow();
+    command(MSG_HINT);
+    EXPECT_TRUE(window->Cheated());
+    EXPECT_EQ(window->ModeText(), "Cheat mode");
+
+    command(MSG_NEW_GAME);
+    clearBoard(window);
+    command(MSG_HINT);
+    EXPECT_EQ(window->ModeText(), "Cheat mode");
+}
+
+TEST_F(AppTest, RestartGoesBackToTheDealAndKeepsTheFlag) {
+    openWindow();
+    const std::vector<std::int32_t> dealt = cells(window);
+    ASSERT_TRUE(removeOnePair(window));
+    ASSERT_TRUE(removeOnePair(window));
+    command(MSG_RESTART);
+    EXPECT_EQ(cells(window), dealt);
+    EXPECT_FALSE(window->BoardView()->canUndo());
+    EXPECT_EQ(window->BoardView()->GetRedoList().size(), 2u);
+    EXPECT_FALSE(window->Cheated()); // restart alone is no cheat
+
+    ASSERT_TRUE(removeOnePair(window));
+    command(MSG_UNDO);
+    ASSERT_TRUE(window->Cheated());
+    command(MSG_RESTART);
+    EXPECT_TRUE(window->Cheated());
+    EXPECT_EQ(window->ModeText(), "Cheat mode");
+}
+
+TEST_F(AppTest, SizeCommandDealsOnlyForAnotherSizeAndKeepsTheFlag) {
+    openWindow();
+    ASSERT_TRUE(removeOnePair(window));
+    command(MSG_HINT);
+    const std::vector<std::int32_t> inPlay = cells(window);
+
+    command(MSG_SIZE_BASE + 1); // the size in force
+    EXPECT_EQ(cells(window), inPlay);
+    EXPECT_TRUE(window->BoardView()->canUndo());
+
+    window->ItemFor(MSG_SIZE_BASE + 2)->trigger(); // 24x12, chosen from the menu
+    settle();
+    EXPECT_EQ(window->SizeCode(), 302);
+    EXPECT_EQ(window->BoardView()->GetWidth(), 24);
+    EXPECT_EQ(window->BoardView()->GetHeight(), 12);
+    EXPECT_EQ(window->BoardView()->tilesLeft(), 24 * 12);
+    EXPECT_EQ(window->Bounds(), platform::Rect(0, 0, 24 * 40 + 39, 12 * 56 + 78));
+    EXPECT_TRUE(window->Cheated());
+    EXPECT_EQ(window->ModeText(), "Cheat mode");
+    EXPECT_TRUE(window->ItemFor(302)->isChecked());
+    EXPECT_FALSE(window->ItemFor(301)->isChecked());
+}
+
+TEST_F(AppTest, EveryLevelCommandDealsAndClearsTheFlag) {
+    openWindow();
+    const std::pair<std::uint32_t, std::int32_t> cases[] = {{312, 5}, {311, 1}, {313, 9}};
+    for (const auto& [code, shuffle] : cases) {
+        ASSERT_TRUE(removeOnePair(window));
+        command(MSG_HINT);
+        ASSERT_TRUE(window->Cheated());
+        command(code);
+        EXPECT_EQ(window->LevelCode(), std::int32_t(code));
+        EXPECT_EQ(window->BoardView()->GetShuffle(), shuffle) << code;
+        EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8) << code;
+        EXPECT_FALSE(window->BoardView()->canUndo()) << code;
+        EXPECT_FALSE(window->Cheated()) << code;
+        EXPECT_EQ(window->ModeText(), "") << code;
+    }
+}
+
+TEST_F(AppTest, SpeedCommandSetsTheLineDelayAndTheGameGoesOn) {
+    openWindow();
+    ASSERT_TRUE(removeOnePair(window));
+    const std::vector<std::int32_t> inPlay = cells(window);
+    const std::pair<std::uint32_t, std::int32_t> cases[] = {
+        {306, 125}, {307, 250}, {308, 500}, {309, 750}, {310, 1000}};
+    for (const auto& [code, delay] : cases) {
+        command(code);
+        EXPECT_EQ(window->SpeedCode(), std::int32_t(code));
+        EXPECT_EQ(window->BoardView()->GetDelay(), delay);
+    }
+    EXPECT_EQ(cells(window), inPlay);
+}
+
+TEST_F(AppTest, CommandLetterTriggersItsCommand) {
+    openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_H, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(window->ModeText(), "Cheat mode");
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(window->ModeText(), "");
+}
+
+TEST_F(AppTest, UnusedCodeGoesToTheDefaultHandling) {
+    openWindow();
+    const std::vector<std::int32_t> inPlay = cells(window);
+    command(305);
+    EXPECT_EQ(cells(window), inPlay);
+    EXPECT_EQ(window->SizeCode(), 301);
+    EXPECT_EQ(window->SpeedCode(), 308);
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// The main window as it starts: settings read, menus with their codes, keys and marks, the
+// layout of menu bar, board and status line, the clock text and the alerts of the Help and
+// Game menus.
+#include "apptesthelpers.h"
+
+#include "app/messagecodes.h"
+#include "platform/platformcodes.h"
+#include "view/board.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace {
+
+using platform::Rect;
+
+// The label of the checked item of the Options submenu with the given title.
+std::string markedItem(TMainWindow* window, const char* submenu) {
+    for (QAction* top : window->MenuBar()->actions())
+        if (top->text() == "Options")
+            for (QAction* sub : top->menu()->actions())
+                if (sub->text() == submenu)
+                    for (QAction* item : sub->menu()->actions())
+                        if (item->isChecked()) return item->text().toStdString();
+    return "";
+}
+
+TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndCreatesTheFile) {
+    ASSERT_FALSE(settingsFileExists());
+    openWindow();
+
+    EXPECT_TRUE(settingsFileExists()); // written back by the constructor's store
+    EXPECT_EQ(markedItem(window, "Size"), "18x8");
+    EXPECT_EQ(markedItem(window, "Speed"), "Medium");
+    EXPECT_EQ(markedItem(window, "Level"), "Medium");
+
+    Board* board = window->BoardView();
+    EXPECT_EQ(board->GetWidth(), 18);
+    EXPECT_EQ(board->GetHeight(), 8);
+    EXPECT_EQ(board->tilesLeft(), 18 * 8);
+    EXPECT_EQ(board->GetDelay(), 500);
+    EXPECT_EQ(board->GetShuffle(), 5);
+
+    EXPECT_EQ(window->TimeText(), "");
+    EXPECT_EQ(window->ModeText(), "");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Kelvaro");
+    EXPECT_EQ(window->PulseRate(), 125000);
+    // The board's size command resized the window around the 18x8 board at scale 1.0.
+    EXPECT_EQ(window->Frame(), Rect(100, 100, 100 + 18 * 40 + 39, 100 + 8 * 56 + 78));
+}
+
+TEST_F(AppTest, StoredOptionsAreMarkedAndApplied) {
+    storeOptions(302, 306, 313);
+    openWindow();
+    EXPECT_EQ(markedItem(window, "Size"), "24x12");
+    EXPECT_EQ(markedItem(window, "Speed"), "Very fast");
+    EXPECT_EQ(markedItem(window, "Level"), "Hard");
+    EXPECT_EQ(window->BoardView()->GetWidth(), 24);
+    EXPECT_EQ(window->BoardView()->GetHeight(), 12);
+    EXPECT_EQ(window->BoardView()->GetDelay(), 125);
+    EXPECT_EQ(window->BoardView()->GetShuffle(), 9);
+}
+
+TEST_F(AppTest, OutOfRangeStoredCodesFallBackToTheDefaults) {
+    // 305 lies between the size and speed commands and names no item.
+    storeOptions(299, 305, 0);
+    openWindow();
+    EXPECT_EQ(markedItem(window, "Size"), "18x8");
+    EXPECT_EQ(markedItem(window, "Speed"), "Medium");
+    EXPECT_EQ(markedItem(window, "Level"), "Medium");
+    EXPECT_EQ(window->BoardView()->GetWidth(), 18);
+    EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8);
+    EXPECT_EQ(window->BoardView()->GetDelay(), 500);
+    EXPECT_EQ(window->BoardView()->GetShuffle(), 5);
+
+    delete window;
+    const StoredOptions stored = storedOptions();
+    EXPECT_EQ(stored.size, 301);
+    EXPECT_EQ(stored.speed, 308);
+    EXPECT_EQ(stored.level, 312);
+}
+
+TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
+    openWindow();
+    std::vector<std::string> titles;
+    for (QAction* top : window->MenuBar()->actions())
+        titles.push_back(top->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Game", "Options", "Help"}));
+
+    struct Item {
+        std::uint32_t code;
+        const char* label;
+        const char* key; // "" for none
+    };
+    const Item items[] = {
+        {MSG_QUIT, "Quit", "Ctrl+Q"},
+        {MSG_UNDO, "Undo", "Ctrl+U"},
+        {MSG_REDO, "Redo", "Ctrl+R"},
+        {MSG_HINT, "Get hint", "Ctrl+H"},
+        {MSG_NEW_GAME, "New game", "Ctrl+N"},
+        {MSG_RESTART, "Restart game", "Ctrl+T"},
+        {MSG_SOLVABLE, "Is game solvable?", ""},
+        {MSG_HALL_OF_FAME, "Hall of Fame", "Ctrl+F"},
+        {300, "14x6", ""},
+        {301, "18x8", ""},
+        {302, "24x12", ""},
+        {303, "26x14", ""},
+        {304, "30x16", ""},
+        {306, "Very fast", ""},
+        {307, "Fast", ""},
+        {308, "Medium", ""},
+        {309, "Slow", ""},
+        {310, "Very slow", ""},
+        {311, "Easy", ""},
+        {312, "Medium", ""},
+        {313, "Hard", ""},
+        {MSG_RULES, "Rules", ""},
+        {B_ABOUT_REQUESTED, "About", "Ctrl+B"},
+    };
+    for (const Item& item : items) {
+        QAction* action = window->ItemFor(item.code);
+        ASSERT_NE(action, nullptr) << item.label;
+        EXPECT_EQ(action->text().toStdString(), item.label);
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (*item.key) {
+            EXPECT_TRUE(keys.contains(QKeySequence(item.key))) << item.label;
+        }
+    }
+    EXPECT_EQ(window->ItemFor(305), nullptr);
+
+    // Game menu order, with its separators.
+    std::vector<std::string> game;
+    for (QAction* a : window->MenuBar()->actions().at(1)->menu()->actions())
+        game.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    EXPECT_EQ(game, (std::vector<std::string>{"Undo", "Redo", "-", "Get hint", "-", "New game",
+                                              "Restart game", "-", "Is game solvable?", "-",
+                                              "Hall of Fame"}));
+}
+
+TEST_F(AppTest, DesktopStandardKeysWorkBesideTheLetters) {
+    openWindow();
+    const std::pair<std::uint32_t, QKeySequence::StandardKey> cases[] = {
+        {MSG_UNDO, QKeySequence::Undo},          {MSG_REDO, QKeySequence::Redo},
+        {MSG_NEW_GAME, QKeySequence::New},       {MSG_QUIT, QKeySequence::Quit},
+        {MSG_RULES, QKeySequence::HelpContents},
+    };
+    for (const auto& [code, standard] : cases)
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            EXPECT_TRUE(window->ItemFor(code)->shortcuts().contains(key))
+                << code << " " << key.toString().toStdString();
+}
+
+TEST_F(AppTest, BoardLiesBetweenMenuBarAndStatusLine) {
+    // Before the first size command the window has its start frame, 600 x 415.
+    window = new TMainWindow(Rect(100, 100, 699, 514));
+    const int menuHeight = window->MenuBar()->height();
+    EXPECT_GT(menuHeight, 10);
+    EXPECT_EQ(Rect::FromQRect(window->MenuBar()->geometry()), Rect(0, 0, 599, menuHeight - 1));
+    EXPECT_EQ(window->BoardView()->Frame(), Rect(0, menuHeight, 599, 396));
+
+    auto* box = qobject_cast<QFrame*>(window->BoardView()->parentWidget()->findChild<QFrame*>(
+        QString(), Qt::FindDirectChildrenOnly));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Rect::FromQRect(box->geometry()), Rect(-2, 396, 601, 416));
+    const QList<QLabel*> labels = box->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(Rect::FromQRect(labels[0]->geometry()), Rect(6, 2, 300, 18));
+    EXPECT_EQ(Rect::FromQRect(labels[1]->geometry()), Rect(297, 2, 597, 18));
+    EXPECT_TRUE(labels[1]->alignment() & Qt::AlignRight);
+}
+
+TEST_F(AppTest, ClockShowsHoursMinutesSecondsWithGrowingHours) {
+    openWindow();
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {59, "Your time: 00:00:59"},
+        {3600, "Your time: 01:00:00"},
+        {3725, "Your time: 01:02:05"},
+        {100 * 3600, "Your time: 100:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        platform::Message time(MSG_TIME);
+        time.AddInt32(kTimeField, seconds);
+        window->PostMessage(time);
+        settle();
+        EXPECT_EQ(window->TimeText(), text);
+    }
+    // A clock message without its field leaves the text as it was.
+    command(MSG_TIME);
+    EXPECT_EQ(window->TimeText(), "Your time: 100:00:00");
+}
+
+TEST_F(AppTest, RulesAlertShowsTheRulesWithOneOkButton) {
+    openWindow();
+    AlertCatcher alerts;
+    command(MSG_RULES);
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    const AlertCatcher::Seen& rules = alerts.Alerts()[0];
+    EXPECT_EQ(rules.title, "Info");
+    EXPECT_EQ(rules.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(rules.text, TMainWindow::kRulesText);
+
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : rules.text + "\n") {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].rfind("Kelvaro is similiar to Mahjongg.", 0), 0u);
+    EXPECT_EQ(lines[3], "Remember that lines may cross the empty border.");
+    EXPECT_EQ(lines[4], "");
+    EXPECT_NE(lines[5].find("which may be removed.The game is over"), std::string::npos);
+    EXPECT_EQ(lines[6], "If you use the features Undo, Hint or Redo, no highscore will be "
+                        "generated.");
+}
+
+TEST_F(AppTest, SolvableAlertTellsBothAnswersAndLeavesTheBoard) {
+    openWindow();
+    Board* board = window->BoardView();
+    AlertCatcher alerts;
+
+    const std::vector<std::int32_t> before = cells(window);
+    command(MSG_SOLVABLE);
+    // A fresh deal is proved clearable before it is offered.
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_EQ(alerts.Alerts()[0].title, "Information");
+    EXPECT_EQ(alerts.Alerts()[0].text, "This game is solveable");
+    EXPECT_EQ(alerts.Alerts()[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(cells(window), before);
+
+    // Two crossed pairs in a block: each pair needs four segments, so nothing can go.
+    clearBoard(window);
+    board->SetField(0, 0, 1);
+    board->SetField(1, 0, 2);
+    board->SetField(0, 1, 2);
+    board->SetField(1, 1, 1);
+    command(MSG_SOLVABLE);
+    ASSERT_EQ(alerts.Alerts().size(), 2u);
+    EXPECT_EQ(alerts.Alerts()[1].text, "This game is NOT solveable");
+    EXPECT_EQ(board->tilesLeft(), 4);
+    EXPECT_FALSE(window->Cheated());
+}
+
+TEST_F(AppTest, AboutOpensTheAboutBoxAtThreeHundredTwoHundred) {
+    openWindow();
+    command(B_ABOUT_REQUESTED);
+    std::vector<platform::Window*> abouts;
+    for (platform::Window* w : platform::Window::Windows())
+        if (std::string(w->Title()) == "About") abouts.push_back(w);
+    ASSERT_EQ(abouts.size(), 1u);
+    EXPECT_EQ(abouts[0]->Frame(), Rect(300, 200, 610, 400));
+    EXPECT_FALSE(abouts[0]->IsHidden());
+}
+
+} // namespace

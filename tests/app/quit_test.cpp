@@ -1,0 +1,70 @@
+// Quitting the running application, by the menu and by closing the main window: both end the
+// loop and write the options in force.
+#include "apptesthelpers.h"
+
+#include "app/messagecodes.h"
+#include "view/board.h"
+
+#include "platform/platformcodes.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+enum class QuitBy { Menu, CloseButton };
+
+class QuitTest : public AppTest, public ::testing::WithParamInterface<QuitBy> {};
+
+TEST_P(QuitTest, EndsTheLoopAndWritesTheMarkedOptions) {
+    bool played = false;
+    platform::Rect startFrame;
+    // Runs once the application's loop has opened the main window.
+    QTimer::singleShot(50, [&] {
+        TMainWindow* main = app->MainWindow();
+        ASSERT_NE(main, nullptr);
+        startFrame = main->Frame();
+        settle();
+        main->ItemFor(304)->trigger(); // Size 30x16
+        main->ItemFor(310)->trigger(); // Speed Very slow
+        main->ItemFor(311)->trigger(); // Level Easy
+        settle();
+        played = main->BoardView()->GetWidth() == 30;
+        if (GetParam() == QuitBy::Menu)
+            main->ItemFor(MSG_QUIT)->trigger();
+        else
+            main->close();
+    });
+    // Ends a loop that the quit failed to end, so the test fails instead of hanging.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    app->Run();
+
+    EXPECT_TRUE(played);
+    EXPECT_EQ(startFrame.LeftTop(), platform::Point(100, 100));
+    EXPECT_EQ(app->MainWindow(), nullptr); // destroyed with the loop's end
+    EXPECT_TRUE(platform::Window::Windows().empty());
+    const StoredOptions stored = storedOptions();
+    EXPECT_EQ(stored.size, 304);
+    EXPECT_EQ(stored.speed, 310);
+    EXPECT_EQ(stored.level, 311);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitWays, QuitTest, ::testing::Values(QuitBy::Menu, QuitBy::CloseButton),
+                         [](const auto& info) {
+                             return info.param == QuitBy::Menu ? "Menu" : "CloseButton";
+                         });
+
+TEST_F(AppTest, ReadyToRunOpensTheMainWindowAtItsStartFrame) {
+    platform::Rect frame;
+    QTimer::singleShot(0, [&] {
+        if (TMainWindow* main = app->MainWindow()) frame = main->Frame();
+        app->PostMessage(B_QUIT_REQUESTED);
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    app->Run();
+    // Seen before the size command resized it.
+    EXPECT_EQ(frame, platform::Rect(100, 100, 699, 514));
+}
+
+} // namespace
