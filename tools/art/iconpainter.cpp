@@ -4,8 +4,11 @@
 
 #include "inks.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -108,8 +111,9 @@ QImage IconPainter::paint(int size) {
 }
 
 bool IconPainter::writeSvg(const QString& fileName) {
+    QBuffer buffer;
     QSvgGenerator svg;
-    svg.setFileName(fileName);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(256, 256));
     svg.setViewBox(QRectF(0, 0, 256, 256));
     svg.setTitle(QStringLiteral("Kelvaro"));
@@ -117,5 +121,12 @@ bool IconPainter::writeSvg(const QString& fileName) {
     QPainter p;
     if (!p.begin(&svg)) return false;
     draw(p, 256, false);
-    return p.end();
+    if (!p.end()) return false;
+    // The generator states the size in millimetres; icon themes expect plain pixels.
+    QString text = QString::fromUtf8(buffer.data());
+    text.replace(QRegularExpression(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")")),
+                 QStringLiteral(R"(width="256" height="256")"));
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.toUtf8()) == text.toUtf8().size();
 }

@@ -221,7 +221,7 @@ void TilePainter::dot(QPointF c, double r, const QColor& ink) {
         p.setBrush(inks::ivory);
         p.drawEllipse(c, r * 0.16, r * 0.16);
     }
-    if (r >= 6.5) {
+    if (r >= 6.0) {
         p.setBrush(inks::ivory);
         for (int k = 0; k < 8; ++k) {
             const double a = k * M_PI / 4 + M_PI / 8;
