@@ -1,0 +1,146 @@
+// Board sizing and tile faces: the scale search, the window it gives, cut and lightened faces.
+#include "tests/view/boardfixture.h"
+
+#include <ostream>
+
+using platform::Rect;
+
+namespace {
+
+struct ScaleCase {
+    int screenWidth, screenHeight;
+    int w, h;
+    float tileWidth, tileHeight;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h << " on " << c.screenWidth << "x" << c.screenHeight;
+}
+
+class ScaleSearch : public BoardFixture, public ::testing::WithParamInterface<ScaleCase> {};
+
+} // namespace
+
+TEST_P(ScaleSearch, PicksTheLargestScaleThatFitsAndResizesTheWindow) {
+    const ScaleCase c = GetParam();
+    sizeBoard(c.w, c.h, c.screenWidth, c.screenHeight);
+    EXPECT_EQ(board->TileWidth(), c.tileWidth);
+    EXPECT_EQ(board->TileHeight(), c.tileHeight);
+    EXPECT_EQ(window->Bounds(), Rect(0, 0, c.w * c.tileWidth + 39, c.h * c.tileHeight + 78));
+    // The board follows the window: the grid plus a 20-pixel margin on each side.
+    EXPECT_EQ(board->Bounds().IntegerWidth(), int(c.w * c.tileWidth) + 40);
+    for (int f = 0; f < Board::kFaceCount; ++f) {
+        ASSERT_NE(board->Tile(f), nullptr) << f;
+        EXPECT_EQ(board->Tile(f)->Bounds(), Rect(0, 0, c.tileWidth - 1, c.tileHeight - 1));
+    }
+    EXPECT_EQ(board->tilesLeft(), c.w * c.h); // a deal followed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScaleSearch,
+    ::testing::Values(
+        // 1024 x 768: frame 1023 x 767.
+        ScaleCase{1024, 768, 14, 6, 40, 56}, ScaleCase{1024, 768, 18, 8, 40, 56},
+        ScaleCase{1024, 768, 24, 12, 40, 56}, ScaleCase{1024, 768, 26, 14, 32, 44},
+        ScaleCase{1024, 768, 30, 16, 24, 33},
+        // 640 x 480.
+        ScaleCase{640, 480, 14, 6, 40, 56}, ScaleCase{640, 480, 18, 8, 32, 44},
+        ScaleCase{640, 480, 24, 12, 24, 33}, ScaleCase{640, 480, 26, 14, 16, 22},
+        ScaleCase{640, 480, 30, 16, 16, 22},
+        // Equality fits: 24 * 40 + 39 = 999 on a frame 999 wide; one pixel less does not.
+        ScaleCase{1000, 768, 24, 12, 40, 56}, ScaleCase{999, 768, 24, 12, 32, 44},
+        // The height decides: 8 * 56 + 78 = 526 on a frame of 526, and on one of 525.
+        ScaleCase{1024, 527, 18, 8, 40, 56}, ScaleCase{1024, 526, 18, 8, 32, 44},
+        // 0.2 is the smallest scale; 30 x 16 fits it from 280 x 255 on.
+        ScaleCase{280, 255, 30, 16, 8, 11},
+        // Too small even for 0.2: the tiles stay 8 x 11, the window is larger than the screen.
+        ScaleCase{100, 80, 30, 16, 8, 11}));
+
+TEST_F(BoardFixture, TheWindowOfTheStartSizeIsTheMainWindowsStartFrame) {
+    sizeBoard(14, 6);
+    EXPECT_EQ(window->Bounds(), Rect(0, 0, 599, 414));
+}
+
+TEST_F(BoardFixture, TheCurrentSizeAgainKeepsGameFacesAndWindow) {
+    sizeBoard(18, 8);
+    clickCell(0, 0);
+    std::vector<std::int32_t> cells;
+    for (int x = 0; x < 18; ++x)
+        for (int y = 0; y < 8; ++y)
+            cells.push_back(board->GetField(x, y));
+    board->SetField(3, 3, 0); // a change no new deal would keep
+    const platform::Bitmap* face = board->Tile(0);
+    // A smaller screen now would change the scale, if the size were taken again.
+    platform::SetScreenSizeForTesting(640, 480);
+    board->setSize(18, 8);
+    pump();
+    EXPECT_EQ(board->Tile(0), face);
+    EXPECT_EQ(board->TileWidth(), 40);
+    EXPECT_EQ(window->Bounds(), Rect(0, 0, 759, 526));
+    EXPECT_EQ(board->GetField(3, 3), 0);
+    EXPECT_EQ(board->GetField(4, 4), cells[4 * 8 + 4]);
+    EXPECT_EQ(board->tilesLeft(), 18 * 8 - 1);
+}
+
+TEST_F(BoardFixture, FacesAtScaleOneArePixelCopiesOfTheSheet) {
+    const QImage& s = sheet();
+    board->loadTiles(1.0f);
+    for (int f = 0; f < Board::kFaceCount; ++f) {
+        const QImage face = board->Tile(f)->Image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(face.size(), QSize(40, 56));
+        EXPECT_EQ(face, s.copy(40 * (f % 9), 56 * (f / 9), 40, 56)) << "face " << f;
+    }
+}
+
+TEST_F(BoardFixture, EveryLoadRemakesAllFacesAtTheNewSize) {
+    sheet();
+    board->loadTiles(1.0f);
+    board->loadTiles(0.6f);
+    EXPECT_EQ(board->TileWidth(), 24);
+    EXPECT_EQ(board->TileHeight(), 33);
+    for (int f = 0; f < Board::kFaceCount; ++f)
+        EXPECT_EQ(board->Tile(f)->Bounds(), Rect(0, 0, 23, 32)) << f;
+    // Scaled down, a face is still the face of its own place on the sheet: the all-black
+    // faces stay black and the others do not.
+    auto centre = [&](int f) { return board->Tile(f)->Image().pixel(12, 16) & 0xffffff; };
+    EXPECT_EQ(centre(35), 0u);
+    EXPECT_EQ(centre(43), 0u);
+    EXPECT_NE(centre(0), 0u);
+    EXPECT_NE(centre(44), 0u);
+}
+
+TEST_F(BoardFixture, LightenAddsFiftyToEveryChannelUpTo255) {
+    sheet();
+    board->loadTiles(1.0f);
+    for (int f : {0, 13, 35, 44}) {
+        const platform::Bitmap* face = board->Tile(f);
+        const auto lit = board->lighten(face);
+        ASSERT_EQ(lit->Bounds(), face->Bounds());
+        for (int y = 0; y < 56; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(lit->Image().pixel(x, y), plus50(face->Image().pixel(x, y)))
+                    << "face " << f << " at " << x << "," << y;
+    }
+    // A black corner becomes dark grey before it meets the felt.
+    EXPECT_EQ(board->lighten(board->Tile(0))->Image().pixel(0, 0), qRgb(50, 50, 50));
+}
+
+TEST_F(BoardFixture, WithoutTileSheetFacesAreBlankTilesAndTheGamePlays) {
+    board->tileSheet.reset();
+    sizeBoard(14, 6);
+    const QImage felt = feltImage();
+    for (int f = 0; f < Board::kFaceCount; ++f)
+        ASSERT_EQ(board->Tile(f)->Bounds(), Rect(0, 0, 39, 55));
+    // Tiles stand out from the felt, and a highlighted one from a plain one.
+    const QRgb plain = image().pixel(40, 48);
+    EXPECT_NE(plain, felt.pixel(40, 48));
+    clearBoard();
+    place(0, 0, 1);
+    place(1, 0, 1);
+    place(5, 5, 2);
+    redraw();
+    clickCell(0, 0);
+    EXPECT_NE(image().pixel(40, 48), plain);
+    clickCell(1, 0);
+    EXPECT_EQ(board->tilesLeft(), 1);
+}

@@ -1,0 +1,388 @@
+// Board: tile faces and sizing, drawing and the joining line, mouse play and the clock.
+#include "view/board.h"
+
+#include "app/messagecodes.h"
+#include "platform/interfacedefs.h"
+#include "platform/message.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+
+#include <sys/times.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+using platform::Bitmap;
+using platform::Point;
+using platform::Rect;
+using std::int32_t;
+
+namespace {
+
+constexpr std::int32_t kFeltId = 1;      // ('PNG ', 1): the felt, tiled over the view
+constexpr std::int32_t kTileSheetId = 2; // ('PNG ', 2): the tile sheet
+
+// Shown under the faces when the felt picture cannot be read. Faces are drawn keeping the
+// lighter of face and background, so a light background would wash every tile out.
+constexpr platform::Color kFallbackFelt{0, 96, 40, 255};
+// A face when the tile sheet cannot be read: a plain beige tile, dark enough that its
+// highlighted version still looks lighter.
+constexpr platform::Color kBlankFace{196, 184, 152, 255};
+constexpr std::uint8_t kLightenBy = 50;
+constexpr platform::Color kLineColor{255, 0, 0, 255};
+constexpr float kLinePen = 6.0f;
+
+std::uint32_t processTimesSeed() {
+    struct tms t;
+    return static_cast<std::uint32_t>(times(&t));
+}
+
+int32_t now() {
+    return static_cast<int32_t>(std::time(nullptr));
+}
+
+Rect faceBounds(float w, float h) {
+    return Rect(0, 0, w - 1, h - 1);
+}
+
+} // namespace
+
+Board::Board(Rect frame)
+    : View(frame, "", platform::B_FOLLOW_ALL_SIDES,
+           platform::B_WILL_DRAW | platform::B_PULSE_NEEDED),
+      BoardRules(processTimesSeed()) {
+    SetViewColor(kFallbackFelt);
+    tileSheet.reset(platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId));
+}
+
+Board::~Board() = default;
+
+// ---------------------------------------------------------------- faces and sizing
+
+void Board::AttachedToWindow() {
+    // The view keeps its own copy of the felt; ours goes at once.
+    std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId));
+    if (felt) SetViewBitmap(felt.get());
+}
+
+bool Board::loadTiles(float scale) {
+    for (auto& face : tiles)
+        face.reset();
+
+    if (scale == 1.0f) {
+        tileWidth = kFaceWidth;
+        tileHeight = kFaceHeight;
+    } else {
+        // Never below one pixel, so that a cell always has an area and clicks map to cells.
+        tileWidth = std::max(1.0f, std::trunc(kFaceWidth * scale));
+        tileHeight = std::max(1.0f, std::trunc(kFaceHeight * scale));
+    }
+
+    const Rect source(0, 0, kFaceWidth - 1, kFaceHeight - 1);
+    const Rect destination = faceBounds(tileWidth, tileHeight);
+    // One off-screen view draws every face, attached to each new bitmap in turn.
+    View painter(destination, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
+    for (int i = 0; i < kSheetColumns; ++i) {
+        for (int j = 0; j < kSheetRows; ++j) {
+            auto face = std::make_unique<Bitmap>(destination, true);
+            face->AddChild(&painter);
+            if (tileSheet) {
+                painter.DrawBitmap(tileSheet.get(),
+                                   source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
+                                   destination);
+            } else {
+                painter.SetHighColor(kBlankFace);
+                painter.FillRect(destination);
+            }
+            face->RemoveChild(&painter);
+            tiles[j * kSheetColumns + i] = std::move(face);
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<Bitmap> Board::lighten(const Bitmap* face) const {
+    const Rect bounds = faceBounds(tileWidth, tileHeight);
+    auto lit = std::make_unique<Bitmap>(bounds, true);
+    View painter(bounds, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
+    lit->AddChild(&painter);
+    painter.SetHighColor(kLightenBy, kLightenBy, kLightenBy, 255);
+    painter.FillRect(bounds);
+    painter.SetDrawingMode(platform::B_OP_ADD);
+    if (face) painter.DrawBitmap(face, bounds);
+    lit->RemoveChild(&painter);
+    return lit;
+}
+
+void Board::setSize(int32_t w, int32_t h) {
+    if (!setGridSize(w, h)) return;
+
+    const Rect screen = platform::ScreenFrame(Window());
+    // The scales 1.0, 0.8, 0.6, 0.4, 0.2 by repeated subtraction, as doubles: the truncated
+    // sizes must come out as 40x56, 32x44, 24x33, 16x22, 8x11. The search stops at 0.2; a
+    // screen too small even for that gets the smallest tiles and a window larger than itself.
+    auto fits = [&](double scale) {
+        const int32_t a = static_cast<int32_t>(kFaceWidth * scale);
+        const int32_t b = static_cast<int32_t>(kFaceHeight * scale);
+        if (w * a + 39 > screen.Width()) return false;
+        return h * b + 78 <= screen.Height();
+    };
+    double scale = 1.0;
+    for (int step = 1; step < 5 && !fits(scale); ++step)
+        scale -= 0.2;
+
+    loadTiles(static_cast<float>(scale));
+    if (platform::Window* window = Window())
+        window->ResizeTo(w * tileWidth + 39, h * tileHeight + 78);
+    newGame();
+}
+
+// ---------------------------------------------------------------- drawing
+
+Rect Board::CellRect(int32_t x, int32_t y) const {
+    const float left = BOARD_MARGIN + x * tileWidth;
+    const float top = BOARD_MARGIN + y * tileHeight;
+    return Rect(left, top, left + tileWidth - 1, top + tileHeight - 1);
+}
+
+const Bitmap* Board::Tile(int face) const {
+    if (face < 0 || face >= kFaceCount) return nullptr;
+    return tiles[face].get();
+}
+
+void Board::Draw(Rect update) {
+    for (int32_t x = 0; x < width; ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            const int32_t id = GetField(x, y);
+            if (id == 0) continue;
+            const Rect cell = CellRect(x, y);
+            if (!cell.Intersects(update)) continue;
+            const Bitmap* face = Tile(id - 1);
+            if (!face) continue; // an id without a face, or no faces cut yet
+            // A face pixel replaces the felt only where it is lighter: the black corners and
+            // the all-black faces let the felt show through.
+            SetDrawingMode(platform::B_OP_MAX);
+            if (GetMarked(x, y)) {
+                const auto lit = lighten(face);
+                DrawBitmap(lit.get(), cell);
+            } else {
+                DrawBitmap(face, cell);
+            }
+            SetDrawingMode(platform::B_OP_COPY);
+        }
+    }
+}
+
+void Board::ChangeMarked(int32_t x, int32_t y, bool on) {
+    if (GetMarked(x, y) == on) return;
+    SetMarked(x, y, on);
+    if (on) {
+        // The lightened face goes straight over the plain one; no refill needed.
+        Draw(CellRect(x, y));
+        Flush();
+    } else {
+        updateField(x, y);
+    }
+}
+
+void Board::updateField(int32_t x, int32_t y) {
+    Invalidate(CellRect(x, y));
+    Flush();
+}
+
+void Board::redrawAll() {
+    Invalidate();
+    Flush();
+}
+
+Point Board::midCoord(int32_t x, int32_t y) const {
+    // The left and top ring lines keep 10 pixels from the view's edge; the right and bottom
+    // ones move with the tile size.
+    float px;
+    if (x == -1)
+        px = 10;
+    else if (x == width)
+        px = x * tileWidth + 10 + tileWidth / 2;
+    else
+        px = BOARD_MARGIN + x * tileWidth + tileWidth / 2;
+    float py;
+    if (y == -1)
+        py = 10;
+    else if (y == height)
+        py = y * tileHeight + 5 + tileHeight / 2;
+    else
+        py = BOARD_MARGIN + y * tileHeight + tileHeight / 2;
+    return Point(px, py);
+}
+
+void Board::drawArrow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    ChangeMarked(x1, y1, true);
+    ChangeMarked(x2, y2, true);
+    SetHighColor(kLineColor);
+    SetPenSize(kLinePen);
+    // path: the first tile, up to two corners, the second tile; x == -2 ends it.
+    if (path[1].x != -2) {
+        for (int k = 0; k < 3; ++k) {
+            StrokeLine(midCoord(path[k].x, path[k].y), midCoord(path[k + 1].x, path[k + 1].y));
+            if (k + 2 > 3 || path[k + 2].x == -2) break;
+        }
+    }
+    Flush();
+    arrowTime = delay;
+}
+
+void Board::undrawArrow() {
+    const Path shown = path;
+    // Clears the flags of every position the line passes and redraws each of them.
+    BoardRules::undrawArrow();
+    if (shown[0].x == -2 || shown[1].x == -2) return;
+    // Near the right and bottom ring the stroke can lie partly over cells that are not on
+    // the path (at the smaller scales it runs over the last row or column); redraw what the
+    // pen covered so that no red is left behind.
+    const float reach = std::ceil(kLinePen / 2) + 1;
+    for (int k = 0; k < 3 && shown[k + 1].x != -2; ++k) {
+        const Point a = midCoord(shown[k].x, shown[k].y);
+        const Point b = midCoord(shown[k + 1].x, shown[k + 1].y);
+        Invalidate(
+            Rect(std::floor(std::min(a.x, b.x) - reach), std::floor(std::min(a.y, b.y) - reach),
+                 std::ceil(std::max(a.x, b.x) + reach), std::ceil(std::max(a.y, b.y) + reach)));
+    }
+    Flush();
+}
+
+void Board::getHint() {
+    int32_t x1, y1, x2, y2;
+    Path hint;
+    if (!getHint_I(x1, y1, x2, y2, hint)) return;
+    undrawArrow();
+    path = hint;
+    drawArrow(x1, y1, x2, y2);
+    arrowTime = kHintMs; // a hint stays up whatever the display speed
+}
+
+// ---------------------------------------------------------------- mouse
+
+int32_t Board::cellIndex(float coordinate, float cellSize) {
+    if (cellSize < 1) return -1;
+    // Truncated towards zero, then measured from the margin; the left or top margin is -1.
+    const long v = static_cast<long>(std::clamp(coordinate, -1.0e6f, 1.0e6f)) - BOARD_MARGIN;
+    if (v < 0) return -1;
+    return static_cast<int32_t>(v / static_cast<long>(cellSize));
+}
+
+int32_t Board::ColumnAt(float x) const {
+    return cellIndex(x, tileWidth);
+}
+
+int32_t Board::RowAt(float y) const {
+    return cellIndex(y, tileHeight);
+}
+
+void Board::MouseDown(Point where) {
+    Point location;
+    std::uint32_t buttons = 0;
+    GetMouse(&location, &buttons, true);
+    const int32_t cx = ColumnAt(where.x);
+    const int32_t cy = RowAt(where.y);
+    const bool inGrid = cx >= 0 && cy >= 0 && cx < width && cy < height;
+
+    if (buttons & platform::B_PRIMARY_MOUSE_BUTTON) {
+        // Stale highlights (a hint, a right click) go; only the selected tile keeps its own.
+        for (int32_t x = 0; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y)
+                if (!(x == markX && y == markY) && GetMarked(x, y)) ChangeMarked(x, y, false);
+        if (inGrid) Marked(cx, cy);
+    }
+
+    if (buttons & platform::B_SECONDARY_MOUSE_BUTTON) {
+        const int32_t id = inGrid ? GetField(cx, cy) : 0;
+        if (id != 0) {
+            markX = markY = -1;
+            for (int32_t x = 0; x < width; ++x) {
+                for (int32_t y = 0; y < height; ++y) {
+                    const bool wanted = GetField(x, y) == id;
+                    if (GetMarked(x, y) == wanted) continue;
+                    SetMarked(x, y, wanted);
+                    Invalidate(CellRect(x, y));
+                    Flush();
+                }
+            }
+        }
+    }
+}
+
+void Board::Marked(int32_t x, int32_t y) {
+    undrawArrow();
+    const int32_t id = GetField(x, y);
+    if (id == 0) return;
+
+    if (markX == -1) {
+        markX = x;
+        markY = y;
+        ChangeMarked(x, y, true);
+        return;
+    }
+    if (x == markX && y == markY) {
+        markX = markY = -1;
+        ChangeMarked(x, y, false);
+        return;
+    }
+    if (id != GetField(markX, markY)) {
+        ChangeMarked(markX, markY, false);
+        markX = x;
+        markY = y;
+        ChangeMarked(x, y, true);
+        return;
+    }
+
+    if (!findPath(markX, markY, x, y)) {
+        clearHistory();
+        return;
+    }
+    madeMove(markX, markY, x, y);
+    drawArrow(markX, markY, x, y);
+    // The two tiles stay on the screen, highlighted, until the line is erased.
+    SetField(markX, markY, 0);
+    SetField(x, y, 0);
+    markX = markY = -1;
+
+    int32_t hx1, hy1, hx2, hy2;
+    Path hint;
+    if (!getHint_I(hx1, hy1, hx2, hy2, hint)) {
+        gameTime = now() - startTime;
+        postTime(MSG_END_OF_GAME, gameTime);
+    }
+}
+
+// ---------------------------------------------------------------- clock
+
+void Board::postTime(std::uint32_t code, int32_t seconds) {
+    platform::Window* window = Window();
+    if (!window) return;
+    platform::Message message(code);
+    message.AddInt32(kTimeField, seconds);
+    window->PostMessage(message);
+}
+
+void Board::Pulse() {
+    pulseTime += kPulseMs;
+    if (pulseTime > kClockPeriodMs) {
+        pulseTime = 0;
+        postTime(MSG_TIME, getTimeForGame());
+    }
+    if (arrowTime > 0) {
+        arrowTime -= kPulseMs;
+        if (arrowTime <= 0) undrawArrow();
+    }
+    View::Pulse();
+}
+
+int32_t Board::getTimeForGame() const {
+    return tilesLeft() != 0 ? now() - startTime : gameTime;
+}
+
+int32_t Board::getCurrentTime() const {
+    return now() - startTime;
+}

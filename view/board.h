@@ -1,0 +1,128 @@
+// Board: the on-screen game board (tile faces, sizing, drawing, mouse play, clock) on top of
+// the rules in BoardRules.
+#pragma once
+
+#include "engine/boardrules.h"
+#include "platform/bitmap.h"
+#include "platform/point.h"
+#include "platform/rect.h"
+#include "platform/view.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The board view. The rules half (grid, paths, hints, deals, history) is BoardRules; this
+// half cuts the tile faces at the scale that fits the screen, paints them on the felt, shows
+// the red joining line, turns clicks into selections and moves, and runs the game clock on
+// the window's pulse.
+//
+// Pixel geometry: a margin of BOARD_MARGIN pixels round the grid; cell (x, y) covers
+// (20 + x * tileWidth, 20 + y * tileHeight) to (19 + (x + 1) * tileWidth,
+// 19 + (y + 1) * tileHeight), both ends included. The same rectangle serves the ring
+// positions round the grid (x = -1 or width, y = -1 or height); it then lies in or beyond
+// the margin.
+//
+// What the window must do: add the board as a child (AttachedToWindow sets the felt), set a
+// pulse rate of 125 ms, and handle MSG_TIME and MSG_END_OF_GAME (int32 field kTimeField, in
+// seconds), which the board posts to its window.
+class Board : public platform::View, public BoardRules {
+public:
+    static constexpr int BOARD_MARGIN = 20;
+    static constexpr int kFaceCount = 45; // faces on the tile sheet, 9 columns x 5 rows
+    static constexpr int kSheetColumns = 9;
+    static constexpr int kSheetRows = 5;
+    static constexpr int kFaceWidth = 40; // a face on the sheet, and a cell at scale 1.0
+    static constexpr int kFaceHeight = 56;
+    static constexpr std::int32_t kPulseMs = 125;        // what one pulse adds to the timers
+    static constexpr std::int32_t kHintMs = 2000;        // how long a hint stays on the screen
+    static constexpr std::int32_t kClockPeriodMs = 1199; // a clock message once this is passed
+
+    // frame: in the parent window's coordinates. Reads the tile sheet; no grid until setSize.
+    explicit Board(platform::Rect frame);
+    ~Board() override;
+
+    // --- View hooks
+    void AttachedToWindow() override;
+    void Draw(platform::Rect update) override;
+    void MouseDown(platform::Point where) override;
+    void Pulse() override;
+
+    // --- Tile faces and sizing
+
+    // Cuts the 45 faces from the tile sheet at the scale and sets tileWidth and tileHeight
+    // (40 x 56 at 1.0, otherwise both truncated). Without a tile sheet the faces are blank.
+    // Always true.
+    bool loadTiles(float scale);
+    // A new face: every channel of `face` plus 50, clamped at 255.
+    std::unique_ptr<platform::Bitmap> lighten(const platform::Bitmap* face) const;
+    // Makes the board w x h, picks the largest scale of 1.0, 0.8, ... 0.2 at which it fits the
+    // screen, cuts the faces, resizes the window and deals. The current size changes nothing.
+    void setSize(std::int32_t w, std::int32_t h) override;
+
+    // --- Drawing and the joining line
+
+    // Sets or clears one cell's highlight and shows it: painted at once when set, invalidated
+    // when cleared. A flag already as asked does nothing.
+    void ChangeMarked(std::int32_t x, std::int32_t y, bool on);
+    // Has one cell (or ring position) refilled with felt and redrawn, and flushes.
+    void updateField(std::int32_t x, std::int32_t y) override;
+    // Invalidates the whole view.
+    void redrawAll() override;
+    // Highlights both end tiles and strokes the line held in `path`; arrowTime = delay.
+    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Erases the line held in `path`, clears the highlights along it and forgets it.
+    void undrawArrow() override;
+    // The centre of a path point in view pixels, where the line turns.
+    platform::Point midCoord(std::int32_t x, std::int32_t y) const;
+    // Shows a removable pair and its line for 2000 ms; nothing when there is none.
+    void getHint();
+
+    // --- Mouse
+
+    // The primary-button action on a cell of the grid: select, deselect, move the selection
+    // or remove the pair; posts MSG_END_OF_GAME when no move is left after a removal.
+    void Marked(std::int32_t x, std::int32_t y);
+
+    // --- Clock
+
+    // Seconds of the game as the clock shows them: since the deal while tiles are left, the
+    // fixed playing time once the board is empty.
+    std::int32_t getTimeForGame() const;
+    // Seconds since the deal, whatever the board holds.
+    std::int32_t getCurrentTime() const;
+
+    // --- Read access for the window and tests
+
+    // The rectangle of cell (x, y) (or of a ring position), edges inclusive.
+    platform::Rect CellRect(std::int32_t x, std::int32_t y) const;
+    // The column (or row) a view coordinate falls in: -1 in the left (top) margin, width
+    // (height) or more in the right (bottom) one.
+    std::int32_t ColumnAt(float x) const;
+    std::int32_t RowAt(float y) const;
+    float TileWidth() const { return tileWidth; }
+    float TileHeight() const { return tileHeight; }
+    const platform::Bitmap* Tile(int face) const;
+    const platform::Bitmap* TileSheet() const { return tileSheet.get(); }
+    std::int32_t ArrowTime() const { return arrowTime; }
+    std::int32_t PulseTime() const { return pulseTime; }
+
+protected:
+    // QWidget has width() and height() too; inside the board they name the grid's size.
+    using BoardRules::height;
+    using BoardRules::width;
+
+    // The faces at the current scale, index = face number (tile id - 1): a draw cache, remade
+    // by every loadTiles. Null until the first one.
+    std::array<std::unique_ptr<platform::Bitmap>, kFaceCount> tiles;
+    // The tile sheet at its own size, or null when it could not be read.
+    std::unique_ptr<platform::Bitmap> tileSheet;
+    float tileWidth = 0; // size of a cell and of a face, always a whole number
+    float tileHeight = 0;
+    std::int32_t pulseTime = 0; // ms of pulses towards the next clock message
+    std::int32_t arrowTime = 0; // ms before the shown line is erased; <= 0: none counting
+
+private:
+    void postTime(std::uint32_t code, std::int32_t seconds);
+    static std::int32_t cellIndex(float coordinate, float cellSize);
+};
