@@ -198,7 +198,7 @@ bool parseInt32(std::string_view w, std::int32_t* v) {
 }
 
 bool parseFloat(std::string_view w, float* v) {
-    if (w.size() == 16 && w.substr(0, 6) == "nan(0x" && w.back() == ')') {
+    if (w.size() == 15 && w.substr(0, 6) == "nan(0x" && w.back() == ')') {
         std::uint32_t bits = 0;
         for (std::size_t i = 6; i < 14; ++i) {
             int d = hexDigit(w[i]);
