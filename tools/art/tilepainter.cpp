@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -442,6 +444,31 @@ void TilePainter::leaf(QPointF base, double angle, double length, const QColor& 
     p.restore();
 }
 
+// Leaves scattered over an ellipse: `count` small discs in the given colours, placed by a fixed
+// sequence so every run draws the same crown.
+void TilePainter::foliage(QPointF centre, double rx, double ry,
+                          std::initializer_list<QColor> colours, int count, unsigned seed,
+                          double size) {
+    const std::vector<QColor> ink(colours);
+    std::uint32_t state = seed * 747796405u + 2891336453u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < count; ++k) {
+        // Uniform over the ellipse: the square root spreads the radius evenly over the area.
+        const double a = next() * 2 * M_PI;
+        const double d = std::sqrt(next());
+        const QPointF at = centre + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+        p.setBrush(ink[std::size_t(next() * double(ink.size())) % ink.size()]);
+        const double r = size * (0.7 + 0.5 * next());
+        p.drawEllipse(at, r, r * 0.85);
+    }
+    p.restore();
+}
+
 void TilePainter::blossom(QPointF c, double r, const QColor& petal, const QColor& heart) {
     p.save();
     p.setPen(Qt::NoPen);
@@ -613,20 +640,14 @@ void TilePainter::winter() {
 void TilePainter::autumn() {
     panel(QColor(250, 226, 180), QColor(252, 240, 214), QColor(170, 120, 60), 41);
     trunk(inks::bark, false);
+    // A round crown of leaves turning from red through orange to gold, darker underneath.
+    foliage(QPointF(18.8, 17), 11.5, 9.5, {inks::autumnRed, inks::autumnRed.darker(115)}, 60, 7,
+            2.3);
+    foliage(QPointF(18.8, 15.5), 10.5, 8.0,
+            {inks::orange, inks::autumnRed, inks::orange.darker(108)}, 70, 11, 2.0);
+    foliage(QPointF(17.5, 13), 8.0, 6.0, {inks::gold, inks::orange, inks::yellow}, 45, 5, 1.7);
     p.save();
     p.setPen(Qt::NoPen);
-    struct Leaf {
-        double x, y, r;
-        const QColor* c;
-    };
-    const Leaf crown[] = {{12, 18, 5.5, &inks::autumnRed},  {25, 17, 5.5, &inks::autumnRed},
-                          {18.5, 11, 6, &inks::orange},     {11, 25, 4, &inks::orange},
-                          {26.5, 24.5, 4.2, &inks::orange}, {19, 20, 5, &inks::gold},
-                          {14.5, 13, 3.5, &inks::gold},     {23.5, 11.5, 3.5, &inks::gold}};
-    for (const Leaf& l : crown) {
-        p.setBrush(*l.c);
-        p.drawEllipse(QPointF(l.x, l.y), l.r, l.r);
-    }
     // Falling leaves.
     p.setBrush(inks::autumnRed);
     p.drawEllipse(QPointF(8, 35), 1.3, 0.9);
@@ -661,15 +682,13 @@ void TilePainter::summer() {
     p.setPen(Qt::NoPen);
     // A full round crown, darker underneath, with light catching the top.
     p.setBrush(inks::darkLeaf);
-    p.drawEllipse(QPointF(18.5, 19), 13, 11.5);
-    p.setBrush(inks::leaf);
-    p.drawEllipse(QPointF(13, 15.5), 6.5, 6);
-    p.drawEllipse(QPointF(24, 15), 6.5, 6);
-    p.drawEllipse(QPointF(18.5, 11), 7, 5.5);
-    p.drawEllipse(QPointF(18.5, 20.5), 7.5, 5.5);
-    p.setBrush(inks::lightGreen);
-    p.drawEllipse(QPointF(15, 10.5), 3, 2.4);
-    p.drawEllipse(QPointF(23.5, 11.5), 2.6, 2.0);
+    p.drawEllipse(QPointF(18.5, 19), 12.5, 11);
+    p.restore();
+    foliage(QPointF(18.5, 18), 11, 9.5, {inks::leaf, inks::darkLeaf, inks::leaf.darker(110)}, 90, 3,
+            2.1);
+    foliage(QPointF(16.5, 13.5), 7, 5, {inks::lightGreen, inks::leaf}, 30, 9, 1.7);
+    p.save();
+    p.setPen(Qt::NoPen);
     // The sun.
     p.setBrush(inks::yellow);
     p.drawEllipse(QPointF(29, 8.5), 2.4, 2.4);

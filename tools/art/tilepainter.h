@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
+
 class QPainter;
 
 class TilePainter {
@@ -61,6 +63,8 @@ private:
     void panel(const QColor& skyTop, const QColor& skyBottom, const QColor& ground, double horizon);
     void trunk(const QColor& ink, bool bare);
     void leaf(QPointF base, double angle, double length, const QColor& ink, double breadth = 1.0);
+    void foliage(QPointF centre, double rx, double ry, std::initializer_list<QColor> colours,
+                 int count, unsigned seed, double size);
     void blossom(QPointF centre, double r, const QColor& petal, const QColor& heart);
 
     static QFont cjkFont(double pixels);
