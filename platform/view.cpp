@@ -82,19 +82,33 @@ void View::AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode) {
     widget->show();
 }
 
+std::vector<View*> View::ChildViews(const QWidget* parent, bool recursive) {
+    // View has no meta-object of its own, so findChildren<View*> would match every widget.
+    std::vector<View*> views;
+    for (QWidget* w : parent->findChildren<QWidget*>(recursive ? Qt::FindChildrenRecursively
+                                                               : Qt::FindDirectChildrenOnly))
+        if (auto* v = dynamic_cast<View*>(w)) views.push_back(v);
+    return views;
+}
+
 void View::attachedToWindowTree() {
-    if (!attached_) {
-        attached_ = true;
-        AttachedToWindow();
+    std::vector<View*> views{this};
+    for (View* v : ChildViews(this, true))
+        views.push_back(v);
+    for (View* v : views) {
+        if (!v->attached_) {
+            v->attached_ = true;
+            v->AttachedToWindow();
+        }
     }
-    for (View* v : findChildren<View*>(Qt::FindDirectChildrenOnly))
-        v->attachedToWindowTree();
 }
 
 void View::drawFirstTime() {
-    if (!drawn_) Invalidate();
-    for (View* v : findChildren<View*>(Qt::FindDirectChildrenOnly))
-        v->drawFirstTime();
+    std::vector<QPointer<View>> views{this};
+    for (View* v : ChildViews(this, true))
+        views.push_back(v);
+    for (const auto& v : views)
+        if (v && !v->drawn_) v->Invalidate();
 }
 
 platform::Window* View::Window() const {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -104,6 +105,9 @@ public:
     void DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination);
     void DrawBitmap(const Bitmap* bitmap, Rect destination);
     void DrawBitmap(const Bitmap* bitmap, Point leftTop);
+
+    // The views among the children of parent (all descendants when recursive), in tree order.
+    static std::vector<View*> ChildViews(const QWidget* parent, bool recursive = false);
 
     // The image this view draws into: its backing image (the view's size), or the bitmap it is
     // attached to. Tests read pixels here.

@@ -99,7 +99,7 @@ void Window::Show() {
     if (quitting_) return;
     if (!shownOnce_) {
         shownOnce_ = true;
-        for (View* v : findChildren<View*>(Qt::FindDirectChildrenOnly))
+        for (View* v : View::ChildViews(this))
             v->drawFirstTime();
         StartRunning();
         SetPulseRate(pulseRate_);
@@ -220,7 +220,7 @@ void Window::pulse() {
     post([this] {
         pulsePending_ = false;
         QList<QPointer<View>> views;
-        for (View* v : findChildren<View*>())
+        for (View* v : View::ChildViews(this, true))
             if (v->Flags() & B_PULSE_NEEDED) views.append(v);
         for (const auto& v : views)
             if (v) v->Pulse();

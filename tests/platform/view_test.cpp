@@ -5,6 +5,7 @@
 #include "platform/view.h"
 #include "testsupport.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -301,12 +302,19 @@ TEST(View, FirstShowDrawsAndChildrenFollowTheirResizingModes) {
     w.AddChild(status, Rect(-2, 396, 601, 416),
                platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_BOTTOM);
     w.AddChild(fixed);
+    // Plain Qt widgets inside a view and inside a plain widget, and a view inside that view.
+    board->AddChild(new QLabel("text"), Rect(10, 100, 60, 120));
+    auto* inner = new PaintingView(Rect(100, 100, 109, 109));
+    board->AddChild(inner);
+    new QLabel("status", status);
     EXPECT_EQ(board->attached, 1);
+    EXPECT_EQ(inner->attached, 1);
     EXPECT_TRUE(board->updates.empty());
     EXPECT_EQ(board->Window(), &w);
     w.Show();
     ASSERT_EQ(board->updates.size(), 1u);
     EXPECT_EQ(board->updates[0], Rect(0, 0, 599, 376));
+    EXPECT_EQ(inner->updates.size(), 1u);
 
     board->paint = Color{200, 0, 0, 255};
     w.ResizeTo(999, 750);
