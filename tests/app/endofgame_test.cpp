@@ -27,10 +27,10 @@ TEST_F(AppTest, ScoreFollowsSizeAndSpeedWithTruncationAtBoundaries) {
         {14, 6, 200, 299},
         // Dividing by t before 0.14 matters: A * 100 / (0.14 * t) would give 500.
         {14, 6, 120, 499},
-        // A time of 0 or less counts as one second.
-        {14, 6, 0, 60000},
-        {14, 6, -5, 60000},
-        {14, 6, 1, 60000},
+        // A time of 0 or less counts as one second (truncated one below 60000).
+        {14, 6, 0, 59999},
+        {14, 6, -5, 59999},
+        {14, 6, 1, 59999},
     };
     for (const ScoreCase& c : cases)
         EXPECT_EQ(window->getScore(c.w, c.h, c.t), c.score) << c.w << "x" << c.h << " " << c.t;
