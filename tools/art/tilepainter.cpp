@@ -706,7 +706,7 @@ void TilePainter::wind(int which) {
 
 void TilePainter::greenDragon() {
     indexMark(QStringLiteral("F"), inks::green);
-    glyph(QString::fromUtf8("發"), cjkFont(25), QPointF(cx + 0.5, 30), inks::green, 0.5);
+    glyph(QString::fromUtf8("發"), cjkFont(26), QPointF(cx + 0.5, 30), inks::green, 0.6);
 }
 
 void TilePainter::redDragon() {
