@@ -1,0 +1,301 @@
+// About box: the build-time text, the styles of title and links, link clicks caught with a URL
+// handler, the background's strip and icon, and the window's buttons, driven offscreen.
+#include "about/abouttext.h"
+#include "about/aboutview.h"
+#include "about/aboutwindow.h"
+#include "about/picview.h"
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/resources.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using platform::Rect;
+
+// Title at 0..6, maker line, link 1 at 20..39, link 2 at 41..58, version line.
+constexpr const char* kText = "Kelvaro\n\nMade by us\nhttp://one.example/a\nhttp://two.example\n"
+                              "\nVersion 0.9";
+
+// Catches the addresses handed to the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        QDesktopServices::setUrlHandler("http", this, "open");
+        QDesktopServices::setUrlHandler("https", this, "open");
+    }
+    ~UrlCatcher() override {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+    }
+    QStringList urls;
+    std::function<void()> onOpen;
+
+public slots:
+    void open(const QUrl& url) {
+        urls.append(url.toString());
+        if (onOpen) onOpen();
+    }
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+        QCoreApplication::processEvents();
+    }
+}
+
+class AboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = new TAboutWindow(kText);
+        window->Show();
+        pump();
+        view = window->findChild<TAboutView*>();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        delete window.data();
+        pump();
+    }
+
+    // A point on the character at this text offset, in the view's coordinates.
+    QPoint pointAt(int offset) const {
+        QTextCursor c(view->document());
+        c.setPosition(offset);
+        const QRect left = view->cursorRect(c);
+        c.setPosition(offset + 1);
+        const QRect right = view->cursorRect(c);
+        const int x =
+            right.top() == left.top() ? (left.left() + right.left()) / 2 : left.left() + 2;
+        return QPoint(x, left.center().y());
+    }
+
+    QPushButton* okButton() const { return window->findChild<QPushButton*>(); }
+
+    QPointer<TAboutWindow> window;
+    TAboutView* view = nullptr;
+};
+
+TEST(AboutText, HasTitleMakerTwoShortLinksAndVersion) {
+    const QStringList lines = QString::fromUtf8(kelvaro::kAboutText).split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "Kelvaro");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_FALSE(lines[2].isEmpty());
+    EXPECT_FALSE(lines[2].contains("http://"));
+    for (int i : {3, 4}) {
+        EXPECT_TRUE(lines[i].startsWith("http://")) << lines[i].toStdString();
+        EXPECT_LE(lines[i].size(), 39) << lines[i].toStdString();
+        EXPECT_TRUE(QUrl(lines[i], QUrl::StrictMode).isValid()) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "Version 0.9");
+}
+
+TEST_F(AboutTest, FindsTheLinksUpToTheirLineEnds) {
+    EXPECT_EQ(view->LineEnd(0), 7);
+    EXPECT_EQ(view->LinkStart(0), 20);
+    EXPECT_EQ(view->LineEnd(1), 40);
+    EXPECT_EQ(view->LinkStart(1), 41);
+    EXPECT_EQ(view->LineEnd(2), 59);
+    EXPECT_EQ(view->toPlainText(), kText);
+}
+
+TEST_F(AboutTest, TitleIsLargeBoldBlackAndLinksAreBlue) {
+    const QFont base = view->document()->defaultFont();
+    const auto formatAt = [this](int offset) {
+        QTextCursor c(view->document());
+        c.setPosition(offset + 1); // the format of the character before the cursor
+        return c.charFormat();
+    };
+    const struct {
+        const char* what;
+        int offset;
+        int pointSize;
+        bool bold;
+        QColor colour;
+    } cases[] = {
+        {"title first", 0, 16, true, QColor(0, 0, 0)},
+        {"title last", 6, 16, true, QColor(0, 0, 0)},
+        {"maker", 12, base.pointSize(), false, view->palette().text().color()},
+        {"link 1 first", 20, base.pointSize(), false, QColor(0, 0, 220)},
+        {"link 1 last", 39, base.pointSize(), false, QColor(0, 0, 220)},
+        {"link 2", 50, base.pointSize(), false, QColor(0, 0, 220)},
+        {"version", 65, base.pointSize(), false, view->palette().text().color()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTextCharFormat f = formatAt(c.offset);
+        EXPECT_EQ(f.font().pointSize(), c.pointSize);
+        EXPECT_EQ(f.font().bold(), c.bold);
+        const QColor shown = f.hasProperty(QTextFormat::ForegroundBrush)
+                                 ? f.foreground().color()
+                                 : view->palette().text().color();
+        EXPECT_EQ(shown, c.colour);
+    }
+}
+
+TEST_F(AboutTest, ClickOnALinkLineOpensExactlyTheLinkWhileHighlighted) {
+    const int rightEdge = view->viewport()->width() - 2;
+    const struct {
+        const char* what;
+        QPoint where;
+        QString opened;
+    } cases[] = {
+        {"title", pointAt(3), ""},
+        {"empty line", QPoint(5, pointAt(8).y()), ""},
+        {"maker line", pointAt(12), ""},
+        {"maker line, right of its end", QPoint(rightEdge, pointAt(12).y()), ""},
+        {"first character of link 1", pointAt(20), "http://one.example/a"},
+        {"inside link 1", pointAt(30), "http://one.example/a"},
+        {"right of link 1's end", QPoint(rightEdge, pointAt(30).y()), "http://one.example/a"},
+        {"inside link 2", pointAt(45), "http://two.example"},
+        {"right of link 2's end", QPoint(rightEdge, pointAt(45).y()), "http://two.example"},
+        {"empty line after the links", QPoint(5, pointAt(60).y()), ""},
+        {"version line", pointAt(65), ""},
+        {"below the text", QPoint(5, view->viewport()->height() - 2), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UrlCatcher catcher;
+        QList<QTextEdit::ExtraSelection> whileOpening;
+        catcher.onOpen = [&] { whileOpening = view->extraSelections(); };
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, c.where);
+
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(catcher.urls.isEmpty()) << catcher.urls.join(' ').toStdString();
+        } else {
+            ASSERT_EQ(catcher.urls, QStringList{c.opened});
+            ASSERT_EQ(whileOpening.size(), 1);
+            const int start = view->toPlainText().indexOf(c.opened);
+            EXPECT_EQ(whileOpening[0].cursor.selectionStart(), start);
+            EXPECT_EQ(whileOpening[0].cursor.selectionEnd(), start + c.opened.size());
+        }
+        EXPECT_TRUE(view->extraSelections().isEmpty());
+        EXPECT_FALSE(view->textCursor().hasSelection());
+    }
+}
+
+TEST(AboutViewText, TextWithFewerLinksOpensOnlyWhatItHas) {
+    const struct {
+        const char* text;
+        int links;
+    } cases[] = {
+        {"Kelvaro", 0},
+        {"Kelvaro\n\nMade by us\n\nVersion 0.9", 0},
+        {"Kelvaro\n\nMade by us\nhttp://one.example\n\nVersion 0.9", 1},
+        {"Kelvaro\nhttp://one.example", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TAboutView view(Rect(0, 0, 245, 152), c.text);
+        view.show();
+        EXPECT_EQ(view.LinkStart(0) >= 0, c.links >= 1);
+        EXPECT_EQ(view.LinkStart(1), -1);
+        UrlCatcher catcher;
+        for (int y = 1; y < 152; y += 4)
+            view.MouseDown(platform::Point(240, float(y)));
+        if (c.links == 0)
+            EXPECT_TRUE(catcher.urls.isEmpty());
+        else
+            EXPECT_TRUE(catcher.urls.contains("http://one.example"));
+        EXPECT_FALSE(catcher.urls.contains(""));
+    }
+}
+
+TEST_F(AboutTest, WindowLayout) {
+    // Built at the screen origin; the caller moves it into place before showing it.
+    const std::unique_ptr<TAboutWindow> unshown(new TAboutWindow(kText));
+    EXPECT_EQ(unshown->Frame(), Rect(0, 0, 310, 200));
+    EXPECT_STREQ(window->Title(), "About");
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    ASSERT_NE(okButton(), nullptr);
+    EXPECT_EQ(okButton()->text(), "OK");
+    EXPECT_EQ(okButton()->geometry(), Rect(125, 170, 185, 190).ToQRect());
+    EXPECT_EQ(window->DefaultButton(), okButton());
+    EXPECT_EQ(view->geometry(), Rect(55, 10, 300, 162).ToQRect());
+    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(AboutTest, BackgroundHasTheGreyStripAndTheIcon) {
+    auto* background = window->findChild<TPicView*>();
+    ASSERT_NE(background, nullptr);
+    const QImage& image = background->Image();
+    ASSERT_EQ(image.size(), QSize(311, 201));
+    const QColor grey(184, 184, 184);
+    const QColor panel = platform::PanelBackgroundColor().ToQColor();
+    ASSERT_NE(grey, panel);
+
+    const std::unique_ptr<platform::Bitmap> icon(platform::GetBitmap(platform::B_ICON_TYPE, 101));
+    ASSERT_NE(icon, nullptr) << "the icon resource is linked into this test";
+    const QImage iconImage = icon->Image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(iconImage.size(), QSize(32, 32));
+
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor behind = x <= 32 ? grey : panel;
+            const bool onIcon = x >= 15 && x <= 46 && y >= 6 && y <= 37;
+            const QColor shown = image.pixelColor(x, y);
+            if (!onIcon) {
+                ASSERT_EQ(shown, behind) << x << "," << y;
+                continue;
+            }
+            const QColor source = iconImage.pixelColor(x - 15, y - 6);
+            if (source.alpha() == 255) {
+                ++opaque;
+                EXPECT_EQ(shown.rgb(), source.rgb()) << x << "," << y;
+            } else if (source.alpha() == 0) {
+                EXPECT_EQ(shown, behind) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(opaque, 100);
+}
+
+TEST_F(AboutTest, OkAndEnterCloseTheWindow) {
+    const std::function<void()> ways[] = {
+        [this] { okButton()->click(); },
+        [this] { QTest::keyClick(window.data(), Qt::Key_Return); },
+        [this] { QTest::keyClick(window.data(), Qt::Key_Enter); },
+    };
+    for (const auto& close : ways) {
+        if (!window) {
+            window = new TAboutWindow(kText);
+            window->Show();
+            pump();
+        }
+        close();
+        pump();
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs the program at build time, without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "aboutwindow_test.moc"
