@@ -218,3 +218,24 @@ TEST_F(MouseFixture, BothButtonsActAsPrimaryThenSecondary) {
     EXPECT_EQ(selection(), kNone);
     EXPECT_EQ(highlighted(), (std::set<Cell>{B, B2}));
 }
+
+TEST_F(MouseFixture, UndoAndRedoRedrawTheCellsTheyChange) {
+    layOutPlayfield();
+    const QImage dealt = image().copy();
+    clickCell(A.first, A.second);
+    clickCell(A2.first, A2.second);
+    ASSERT_TRUE(lineShown());
+
+    // Undo erases the line first and puts the pair back on the screen.
+    board->undo();
+    EXPECT_FALSE(lineShown());
+    EXPECT_EQ(board->GetField(A.first, A.second), 1);
+    EXPECT_EQ(image(), dealt);
+
+    board->redo();
+    EXPECT_EQ(board->GetField(A2.first, A2.second), 0);
+    const QImage removed = image().copy();
+    redraw();
+    EXPECT_EQ(image(), removed);
+    EXPECT_NE(removed, dealt);
+}
