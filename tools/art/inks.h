@@ -2,8 +2,8 @@
 //
 // The board draws a face over the felt keeping, per channel, the lighter of the two, and a
 // highlighted face has every channel raised by 50 first. So the felt is the floor of every
-// ink: a channel below the felt's shows felt. The felt is a deep green (red 10..24, green
-// 40..62, blue 18..34), and each coloured ink keeps its main channel far above that floor,
+// ink: a channel below the felt's shows felt. The felt is a deep green (red 12..21, green
+// 40..60, blue 19..32), and each coloured ink keeps its main channel far above that floor,
 // so red, green and blue stay true under the blend; "black" ink comes out as the felt itself,
 // a near-black green, which is what dark ink on a tile should look like on this table.
 #pragma once
