@@ -6,6 +6,8 @@
 #include "fame/famewnd.h"
 #include "view/board.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using platform::Rect;
@@ -116,6 +118,30 @@ TEST_F(AppTest, ClearedBoardOpensTheHallOfFameWithScoreTimeAndSize) {
         EXPECT_EQ(window->BoardView()->tilesLeft(), 0);
         delete fame[0];
     }
+}
+
+TEST_F(AppTest, PlayedOutGameEntersTheHallOfFameAndItsOkDealsTheNextGame) {
+    storeOptions(300, 306, 311); // 14x6, the quickest board
+    openWindow();
+    // Every deal can be cleared by always taking the pair the hint search finds.
+    int removals = 0;
+    while (removeOnePair(window))
+        ++removals;
+    ASSERT_EQ(removals, 14 * 6 / 2);
+    settle(); // the board's end-of-game notice
+
+    const std::vector<FameWnd*> fame = fameWindows();
+    ASSERT_EQ(fame.size(), 1u);
+    ASSERT_NE(fame[0]->NameControl(), nullptr);
+    EXPECT_GT(fame[0]->NewScore(), 0);
+    EXPECT_EQ(window->BoardView()->tilesLeft(), 0);
+
+    fame[0]->NameControl()->setText("Ada");
+    fame[0]->PostMessage(MSG_FAME_OK);
+    settle();
+    EXPECT_TRUE(fameWindows().empty());
+    EXPECT_EQ(window->BoardView()->tilesLeft(), 14 * 6);
+    EXPECT_FALSE(window->Cheated());
 }
 
 } // namespace
