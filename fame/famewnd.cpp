@@ -7,6 +7,8 @@
 #include "platform/view.h"
 #include "settings/tpreferences.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +45,28 @@ Qt::Alignment qtAlignment(Align align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// The cells are 14 pixels high and the Date column is 61 pixels wide. A desktop font too
+// large for them is made smaller until a full date fits its cell.
+QFont gridFont(QFont font) {
+    constexpr int kDateWidth = 61 - 2;
+    constexpr int kRowHeight = 14;
+    constexpr double kSmallestPoints = 6;
+    for (;;) {
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(QStringLiteral("8888-88-88")) <= kDateWidth &&
+            metrics.height() <= kRowHeight)
+            break;
+        if (font.pointSizeF() > 0) {
+            if (font.pointSizeF() <= kSmallestPoints) break;
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        } else {
+            if (font.pixelSize() <= 8) break;
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    return font;
+}
+
 // Row r of the grid covers y = 15r + 10 to 15r + 23; row 0 holds the titles.
 Rect cellRect(int column, int row) {
     return Rect(RL[column], 15 * row + 10, RR[column], 15 * row + 23);
@@ -70,6 +94,7 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
     newRank = -2;
     if (newScore >= 0) AddScore(score, time, width, height);
 
+    background->setFont(gridFont(font()));
     buildGrid(background);
 
     const Rect bounds = Bounds();
