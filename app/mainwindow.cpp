@@ -131,11 +131,9 @@ TMainWindow::TMainWindow(Rect frame)
     const Rect texts = boxBounds.InsetByCopy(6, 2);
     timeView = new QLabel(box);
     modeView = new QLabel(box);
-    for (QLabel* label : {timeView, modeView}) {
-        // The status texts are the game's own, but never markup.
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    }
+    timeView->setTextFormat(Qt::PlainText);
+    modeView->setTextFormat(Qt::PlainText);
+    timeView->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     modeView->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
     timeView->setGeometry(Rect(texts.left, texts.top, 300, texts.bottom).ToQRect());
     modeView->setGeometry(Rect(texts.right - 300, texts.top, texts.right, texts.bottom).ToQRect());
