@@ -348,24 +348,28 @@ public:
                 const int32_t end = start[id] + count[id];
                 if (after == end) continue;
 
-                const Run aRow = rowRun(x, y);
-                const Run aCol = colRun(x, y);
-                if (aRow.lo == aRow.hi && aCol.lo == aCol.hi) {
+                if (boxedIn(x, y)) {
                     // Boxed in on all four sides: only a neighbour can be joined, and of the
                     // neighbours only the one below and the one to the right come later.
-                    if (y + 1 < height && (*field)[x + (y + 1) * width] == id) {
+                    if (y + 1 < height && (*field)[x + (y + 1) * width] == id)
                         return found(x, y, x, y + 1, x1, y1, x2, y2);
-                    }
-                    if (x + 1 < width && (*field)[x + 1 + y * width] == id) {
+                    if (x + 1 < width && (*field)[x + 1 + y * width] == id)
                         return found(x, y, x + 1, y, x1, y1, x2, y2);
-                    }
                     continue;
                 }
+                const Reach first = reach(x, y);
                 for (int32_t i = after; i < end; ++i) {
-                    const int32_t bx = tiles[i] >> kKeyShift;
-                    const int32_t by = tiles[i] & kKeyMask;
-                    if (joinable(x, y, aRow, aCol, bx, by))
-                        return found(x, y, bx, by, x1, y1, x2, y2);
+                    const int32_t px = tiles[i] >> kKeyShift;
+                    const int32_t py = tiles[i] & kKeyMask;
+                    // Until the board thins out most partners are boxed in too. A boxed-in
+                    // partner joins only a neighbour; as it comes later in column order, that
+                    // neighbour would be the cell above it or left of it.
+                    if (boxedIn(px, py)) {
+                        if ((px == x && py == y + 1) || (px == x + 1 && py == y))
+                            return found(x, y, px, py, x1, y1, x2, y2);
+                        continue;
+                    }
+                    if (joinable(first, reach(px, py))) return found(x, y, px, py, x1, y1, x2, y2);
                 }
             }
         }
@@ -404,25 +408,37 @@ private:
         return {before != 0 ? 64 - std::countl_zero(before) : 0,
                 after != 0 ? bit + std::countr_zero(after) : size + 1};
     }
+    // All four neighbours hold tiles (the ring's bits are always clear): the bits on both
+    // sides of the tile's own bit, in its row and in its column.
+    bool boxedIn(int32_t x, int32_t y) const {
+        return (grid.rows[y] >> x & 5) == 5 && (grid.cols[x] >> y & 5) == 5;
+    }
     Run rowRun(int32_t x, int32_t y) const { return runAround(grid.rows[y], x + 1, width); }
     Run colRun(int32_t x, int32_t y) const { return runAround(grid.cols[x], y + 1, height); }
 
-    bool joinable(int32_t ax, int32_t ay, Run aRow, Run aCol, int32_t bx, int32_t by) const {
-        // Row, column, row: a column both tiles reach, clear between their rows.
-        const Run bRow = rowRun(bx, by);
-        if (const int32_t lo = std::max(aRow.lo, bRow.lo), hi = std::min(aRow.hi, bRow.hi);
+    // A position with the runs it reaches along its row and its column.
+    struct Reach {
+        int32_t x;
+        int32_t y;
+        Run row;
+        Run col;
+    };
+    Reach reach(int32_t x, int32_t y) const { return {x, y, rowRun(x, y), colRun(x, y)}; }
+
+    bool joinable(const Reach& a, const Reach& b) const {
+        // Row, column, row: a column both ends reach, clear between their rows.
+        if (const int32_t lo = std::max(a.row.lo, b.row.lo), hi = std::min(a.row.hi, b.row.hi);
             lo <= hi) {
             std::uint64_t columns = bitsFromTo(lo, hi);
-            for (int32_t y = std::min(ay, by) + 1; y < std::max(ay, by) && columns != 0; ++y)
+            for (int32_t y = std::min(a.y, b.y) + 1; y < std::max(a.y, b.y) && columns != 0; ++y)
                 columns &= ~grid.rows[y];
             if (columns != 0) return true;
         }
-        // Column, row, column: a row both tiles reach, clear between their columns.
-        const Run bCol = colRun(bx, by);
-        if (const int32_t lo = std::max(aCol.lo, bCol.lo), hi = std::min(aCol.hi, bCol.hi);
+        // Column, row, column: a row both ends reach, clear between their columns.
+        if (const int32_t lo = std::max(a.col.lo, b.col.lo), hi = std::min(a.col.hi, b.col.hi);
             lo <= hi) {
             std::uint64_t rowsLeft = bitsFromTo(lo, hi);
-            for (int32_t x = std::min(ax, bx) + 1; x < std::max(ax, bx) && rowsLeft != 0; ++x)
+            for (int32_t x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x) && rowsLeft != 0; ++x)
                 rowsLeft &= ~grid.cols[x];
             if (rowsLeft != 0) return true;
         }
@@ -541,16 +557,39 @@ void BoardRules::layOut() {
     }
 }
 
+namespace {
+
+// n % d for a fixed divisor d, by two multiplications instead of a division (the direct
+// remainder method of Lemire, Kaser and Kurz, exact for every 32-bit n and d > 0). The
+// shuffle takes four remainders per swap, up to 17,280 per deal, and the divisions were a
+// good part of its time.
+class Remainder {
+public:
+    explicit Remainder(std::uint32_t d) : divisor(d), inverse(~std::uint64_t{0} / d + 1) {}
+    std::int32_t of(std::int32_t n) const {
+        const std::uint64_t fraction = inverse * static_cast<std::uint32_t>(n);
+        return static_cast<std::int32_t>((static_cast<unsigned __int128>(fraction) * divisor) >>
+                                         64);
+    }
+
+private:
+    std::uint64_t divisor;
+    std::uint64_t inverse; // 2^64 / d rounded up
+};
+
+} // namespace
+
 void BoardRules::shuffleTiles() {
+    // The draws are random() values, never negative, and every cell drawn is in the grid.
+    const Remainder column(static_cast<std::uint32_t>(width));
+    const Remainder row(static_cast<std::uint32_t>(height));
     const int32_t swaps = width * height * shuffle;
     for (int32_t i = 0; i < swaps; ++i) {
-        const int32_t x1 = rng.next() % width;
-        const int32_t y1 = rng.next() % height;
-        const int32_t x2 = rng.next() % width;
-        const int32_t y2 = rng.next() % height;
-        const int32_t id = GetField(x1, y1);
-        SetField(x1, y1, GetField(x2, y2));
-        SetField(x2, y2, id);
+        const int32_t x1 = column.of(rng.next());
+        const int32_t y1 = row.of(rng.next());
+        const int32_t x2 = column.of(rng.next());
+        const int32_t y2 = row.of(rng.next());
+        std::swap(field[x1 + y1 * width], field[x2 + y2 * width]);
     }
 }
 
