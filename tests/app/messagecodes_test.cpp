@@ -1,5 +1,6 @@
 // The four-character message codes compare as the big-endian numbers of their characters.
 #include "app/messagecodes.h"
+#include "platform/platformcodes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ TEST(MessageCodes, FourCharacterCodesAreBigEndianCharacters) {
         {"MSG_FAME_RESET", MSG_FAME_RESET, 0x46616D52},
         {"MSG_ABOUT_OK", MSG_ABOUT_OK, 0x41624F4B},
         {"MSG_PREFERENCES", MSG_PREFERENCES, 0x70726566},
+        {"B_QUIT_REQUESTED", B_QUIT_REQUESTED, kelvaro::fourCharCode("_QRQ")},
+        {"B_ABOUT_REQUESTED", B_ABOUT_REQUESTED, kelvaro::fourCharCode("_ABR")},
     };
     for (const FourCharCase& c : cases)
         EXPECT_EQ(c.code, c.expected) << c.name;
