@@ -53,6 +53,15 @@ std::string describe(QPoint p) {
     return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
 }
 
+// A key of the desktop entry in the source tree, or empty.
+std::string desktopEntryValue(const std::string& key) {
+    std::ifstream entry(KELVARO_RESOURCE_DIR "/org.kelvaro.Kelvaro.desktop");
+    std::string line;
+    while (std::getline(entry, line))
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return {};
+}
+
 void recordFigures(long startupMs, long peakKiB) {
     std::printf("[ figures  ] start-up to dealt board: %ld ms, peak RSS: %ld KiB\n", startupMs,
                 peakKiB);
@@ -67,6 +76,14 @@ protected:
     void SetUp() override { ASSERT_TRUE(session.ready()) << session.error(); }
 
     void TearDown() override {
+        if (HasFailure()) {
+            // Keep what the screen showed for whoever reads the failure.
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string path =
+                std::string(KELVARO_E2E_ARTIFACTS) + "/" + info->name() + ".png";
+            if (session.x().screenshot().save(QString::fromStdString(path)))
+                std::printf("screen at the failure: %s\n", path.c_str());
+        }
         second.stop();
         game.stop();
         session.x().stop();
@@ -106,22 +123,21 @@ protected:
     }
 
     // Opens the menu with the given title index, then points at its first item so that the
-    // item's submenu opens; the submenu's frame, or nothing.
-    std::optional<QRect> openFirstSubmenu(const MainWindow& w, size_t title) {
+    // item's submenu opens; the submenu, or nothing.
+    std::optional<ShownWindow> openFirstSubmenu(const MainWindow& w, size_t title) {
         const auto titles = session.menuTitles(session.x().screenshot(), w);
         if (titles.size() != 4) return std::nullopt; // File, Game, Options, Help
         session.x().click(titles[title].center());
-        std::vector<QRect> popups;
+        std::vector<ShownWindow> popups;
         for (auto until = Clock::now() + 3s; popups.empty() && Clock::now() < until;)
             popups = session.otherWindows(game.pid(), w.id);
         if (popups.size() != 1) return std::nullopt;
-        const QRect menu = popups.front();
+        const QRect menu = popups.front().frame;
         session.x().moveMouse(
             QPoint(menu.left() + menu.width() / 3, menu.top() + menu.height() / 6));
         for (auto until = Clock::now() + 3s; Clock::now() < until;) {
-            popups = session.otherWindows(game.pid(), w.id);
-            for (const QRect& p : popups)
-                if (p.left() > menu.left() + menu.width() / 2) return p;
+            for (const ShownWindow& p : session.otherWindows(game.pid(), w.id))
+                if (p.frame.left() > menu.left() + menu.width() / 2) return p;
         }
         return std::nullopt;
     }
@@ -146,6 +162,14 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
 
     // The window sits at (100, 100) with the bounds of the 18x8 board.
     EXPECT_EQ(w.frame, QRect(100, 100, kSize18x8Bounds[0] + 1, kSize18x8Bounds[1] + 1));
+
+    // The window's class is the one the desktop entry names, so a desktop matches the running
+    // window to the entry and its icon.
+    std::string wmClass;
+    ASSERT_TRUE(session.x().run({"xprop", "-id", std::to_string(w.id), "WM_CLASS"}, &wmClass));
+    const std::string entryClass = desktopEntryValue("StartupWMClass");
+    ASSERT_FALSE(entryClass.empty());
+    EXPECT_NE(wmClass.find("\"" + entryClass + "\""), std::string::npos) << wmClass;
 
     // 144 tiles, each of the 36 dealt kinds four times.
     const Grid dealt = look.grid;
@@ -259,8 +283,8 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     // Options > Size > 14x6.
     const auto sizes = openFirstSubmenu(w, 2);
     ASSERT_TRUE(sizes) << "the Options > Size menu did not open";
-    session.x().click(
-        QPoint(sizes->left() + sizes->width() / 3, sizes->top() + sizes->height() / 10));
+    const QRect items = sizes->frame; // five items of equal height
+    session.x().click(QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
     ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
     EXPECT_EQ(w.frame, QRect(100, 100, kSize14x6Bounds[0] + 1, kSize14x6Bounds[1] + 1));
     for (const auto& [id, count] : countIds(look.grid))
@@ -331,18 +355,25 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     EXPECT_EQ(w.frame, QRect(100, 100, kSize14x6Bounds[0] + 1, kSize14x6Bounds[1] + 1));
     const auto menu = openFirstSubmenu(w, 2);
     ASSERT_TRUE(menu);
-    const QImage shot = session.x().screenshot();
-    // Each of the five items has a check mark column at its left; the marked one has ink.
+    // Give the menu time to paint, then look at the mark column left of the five items.
     std::vector<int> marks;
-    for (int item = 0; item < 5; ++item) {
-        int dark = 0;
-        const int top = menu->top() + menu->height() * item / 5;
-        const int bottom = menu->top() + menu->height() * (item + 1) / 5;
-        for (int y = top + 2; y < bottom - 2; ++y)
-            for (int x = menu->left() + 2; x < menu->left() + 22; ++x)
-                dark += qGray(shot.pixel(x, y)) < 110;
-        marks.push_back(dark);
-    }
+    session.waitForScreen(
+        [&](const QImage&) {
+            const QImage shot = session.x().screenshot(menu->id);
+            marks.clear();
+            for (int item = 0; item < 5 && !shot.isNull(); ++item) {
+                int dark = 0;
+                const int top = shot.height() * item / 5;
+                const int bottom = shot.height() * (item + 1) / 5;
+                for (int y = top + 2; y < bottom - 2; ++y)
+                    for (int x = 2; x < 22; ++x)
+                        dark += qGray(shot.pixel(x, y)) < 110;
+                marks.push_back(dark);
+            }
+            return marks.size() == 5 && marks[0] > 0;
+        },
+        2s);
+    ASSERT_EQ(marks.size(), 5u);
     EXPECT_GT(marks[0], 0) << "14x6 not marked";
     for (int item = 1; item < 5; ++item)
         EXPECT_LT(marks[item] * 2, marks[0]) << "item " << item << " marked as well";

@@ -147,9 +147,9 @@ std::vector<QRect> Session::menuTitles(const QImage& shot, const MainWindow& win
     return titles;
 }
 
-std::vector<QRect> Session::otherWindows(pid_t game, WindowId window) const {
+std::vector<ShownWindow> Session::otherWindows(pid_t game, WindowId window) const {
     std::string out;
-    std::vector<QRect> frames;
+    std::vector<ShownWindow> frames;
     if (!server.xdotool({"search", "--onlyvisible", "--pid", std::to_string(game)}, &out))
         return frames;
     std::istringstream ids(out);
@@ -157,7 +157,7 @@ std::vector<QRect> Session::otherWindows(pid_t game, WindowId window) const {
     while (ids >> id)
         if (id != window)
             if (const auto frame = server.geometry(id); frame && frame->width() > 1)
-                frames.push_back(*frame);
+                frames.push_back({id, *frame});
     return frames;
 }
 

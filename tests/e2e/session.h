@@ -22,6 +22,12 @@ struct MainWindow {
     QPoint board; // screen position of the board view's top-left pixel
 };
 
+// A window of the game and its screen rectangle.
+struct ShownWindow {
+    WindowId id = 0;
+    QRect frame;
+};
+
 // Everything one test needs: private settings, runtime and temporary folders (so the game
 // starts with no settings and its single-launch socket is the test's own), an Xvfb screen of
 // 1280 x 1024, and helpers that look at the game only through screenshots.
@@ -61,7 +67,7 @@ public:
     // Boxes of the menu titles in the menu bar, left to right, in screen pixels.
     std::vector<QRect> menuTitles(const QImage& shot, const MainWindow& window) const;
     // Visible windows of the game other than `window` (menus, dialogs), with their frames.
-    std::vector<QRect> otherWindows(pid_t game, WindowId window) const;
+    std::vector<ShownWindow> otherWindows(pid_t game, WindowId window) const;
     // Dark pixels (text) in the right half of the status line.
     static int statusInkRight(const QImage& shot, const MainWindow& window);
 

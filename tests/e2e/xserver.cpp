@@ -64,9 +64,20 @@ QImage XServer::screenshot() const {
     return decodeXwd(r.out);
 }
 
+QImage XServer::screenshot(WindowId window) const {
+    const RunResult r =
+        runProgram({"xwd", "-id", std::to_string(window), "-silent", "-display", name}, {});
+    if (r.status != 0) return {};
+    return decodeXwd(r.out);
+}
+
 bool XServer::xdotool(const std::vector<std::string>& args, std::string* out) const {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
+    return run(argv, out);
+}
+
+bool XServer::run(const std::vector<std::string>& argv, std::string* out) const {
     const RunResult r = runProgram(argv, environment());
     if (out) *out = r.out;
     return r.status == 0;

@@ -31,6 +31,9 @@ public:
 
     // The whole screen; a null image when the dump failed.
     QImage screenshot() const;
+    // One window's own contents. Menus need this: their pixels do not show in a dump of the
+    // whole screen.
+    QImage screenshot(WindowId window) const;
 
     // Visible windows whose title matches the regular expression, in stacking order.
     std::vector<WindowId> findWindows(const std::string& titleRegex) const;
@@ -46,6 +49,8 @@ public:
     bool key(const std::string& keys) const; // e.g. "ctrl+h", "Down Right Return"
     bool type(const std::string& text) const;
     bool xdotool(const std::vector<std::string>& args, std::string* out = nullptr) const;
+    // Any other X client run against this display, e.g. xprop.
+    bool run(const std::vector<std::string>& argv, std::string* out = nullptr) const;
 
 private:
     std::string dir;

@@ -5,6 +5,6 @@
 
 #include <string>
 
-// Decodes a true-colour ZPixmap dump of 24 or 32 bits per pixel, the form an X server with a
-// 24-bit screen writes. Anything else, or a short or damaged dump, gives a null image.
+// Decodes a true- or direct-colour ZPixmap dump of 24 or 32 bits per pixel, the form an X server
+// with a 24-bit screen writes. Anything else, or a short or damaged dump, gives a null image.
 QImage decodeXwd(const std::string& dump);
