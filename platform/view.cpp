@@ -253,10 +253,54 @@ void View::FillRect(Rect rect, pattern pat) {
     dirty_ += q;
 }
 
+namespace {
+
+bool isWhole(float v) {
+    return v == std::floor(v);
+}
+
+// Per byte, the larger of the two: for 32-bit pixels that is the lighter of each channel.
+void maxRow(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        dst[i] = src[i] > dst[i] ? src[i] : dst[i];
+}
+
+} // namespace
+
+// B_OP_MAX without scaling is how the board draws every face, hundreds per redraw: blend the
+// rows directly rather than through QPainter's general composition.
+bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst) {
+    QImage& img = target();
+    auto fast = [](QImage::Format f) {
+        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    };
+    if (!fast(img.format()) || !fast(source.format()) || src.size() != dst.size()) return false;
+    QRect visible = dst & img.rect();
+    if (clip_) visible &= *clip_;
+    visible &= source.rect().translated(dst.topLeft() - src.topLeft());
+    if (visible.isEmpty()) return true;
+    QPoint offset = src.topLeft() - dst.topLeft();
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        auto* d = reinterpret_cast<std::uint8_t*>(img.scanLine(y)) + visible.left() * 4;
+        const auto* sp =
+            reinterpret_cast<const std::uint8_t*>(source.constScanLine(y + offset.y())) +
+            (visible.left() + offset.x()) * 4;
+        maxRow(d, sp, visible.width() * 4);
+    }
+    update(visible);
+    dirty_ += visible;
+    return true;
+}
+
 void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     if (!bitmap || !bitmap->IsValid() || !source.IsValid() || !destination.IsValid()) return;
     QImage& img = target();
     if (img.isNull()) return;
+    if (mode_ == B_OP_MAX && isWhole(source.left) && isWhole(source.top) && isWhole(source.right) &&
+        isWhole(source.bottom) && isWhole(destination.left) && isWhole(destination.top) &&
+        isWhole(destination.right) && isWhole(destination.bottom) &&
+        drawBitmapMaxUnscaled(bitmap->Image(), source.ToQRect(), destination.ToQRect()))
+        return;
     QPainter p(&img);
     preparePainter(p);
     QRectF src(source.left, source.top, source.Width() + 1, source.Height() + 1);

@@ -126,6 +126,7 @@ private:
     QImage& target();
     void fillBackground(const QRect& r);
     void preparePainter(QPainter& p) const;
+    bool drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst);
     void syncBackingSize();
     void attachedToWindowTree();
     void drawFirstTime();

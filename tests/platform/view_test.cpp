@@ -362,3 +362,36 @@ TEST(View, MousePressesArriveInLineWithMessagesWithTheirButtons) {
     EXPECT_EQ(v->presses[2].first, Point(21, 22));
     EXPECT_EQ(v->presses[2].second, platform::B_PRIMARY_MOUSE_BUTTON);
 }
+
+TEST(View, MaxModeBitmapDrawHonoursSourceRectEdgesAndClip) {
+    // Source 8 x 6 of varied colours; its (2, 1)-(6, 5) part goes to (-2, 3) of a 10 x 10
+    // view, partly off the left edge, during a Draw clipped to (0, 0)-(9, 5).
+    Bitmap sheet(Rect(0, 0, 7, 5));
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 6; ++y)
+            sheet.Image().setPixel(x, y, qRgb(x * 30, y * 40, (x * y * 17) % 256));
+    const QRgb bg = qRgb(100, 100, 100);
+
+    struct Drawer : View {
+        using View::View;
+        const Bitmap* sheet = nullptr;
+        void Draw(Rect) override {
+            SetDrawingMode(platform::B_OP_MAX);
+            DrawBitmap(sheet, Rect(2, 1, 6, 5), Rect(-2, 3, 2, 7));
+        }
+    } v(Rect(0, 0, 9, 9), "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
+    v.sheet = &sheet;
+    v.SetViewColor(100, 100, 100);
+    v.Invalidate(Rect(0, 0, 9, 5));
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            QRgb want = y <= 5 ? bg : qRgb(255, 255, 255); // below the clip: never filled
+            if (x <= 2 && y >= 3 && y <= 5) {
+                QRgb s = sheet.Image().pixel(x + 4, y - 2);
+                want =
+                    qRgb(std::max(qRed(s), 100), std::max(qGreen(s), 100), std::max(qBlue(s), 100));
+            }
+            EXPECT_EQ(v.Image().pixel(x, y), want) << x << "," << y;
+        }
+    }
+}
