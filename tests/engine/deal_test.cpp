@@ -131,13 +131,11 @@ TEST_P(Deals, EveryDealIsClearableKeepsTheCountsAndStartsAFreshGame) {
         ASSERT_EQ(board.cells(), deal);
 
         // The same seed gives the same deal.
-        if (seed % 50 == 0) {
-            BoardRules again(seed);
-            again.SetShuffle(c.shuffle);
-            again.setSize(c.size.w, c.size.h);
-            for (std::int32_t i = 0; i < c.size.w * c.size.h; ++i)
-                ASSERT_EQ(again.GetField(i % c.size.w, i / c.size.w), deal[i]);
-        }
+        BoardRules again(seed);
+        again.SetShuffle(c.shuffle);
+        again.setSize(c.size.w, c.size.h);
+        for (std::int32_t i = 0; i < c.size.w * c.size.h; ++i)
+            ASSERT_EQ(again.GetField(i % c.size.w, i / c.size.w), deal[i]) << "seed " << seed;
     }
 }
 
