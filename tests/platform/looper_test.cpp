@@ -228,7 +228,8 @@ TEST(Application, WindowThatRefusesKeepsTheApplicationRunning) {
     TestApp app;
     auto* stubborn = new RecordingWindow;
     stubborn->agreeToQuit = false;
-    int quitAskedAtFirstRequest = -1;
+    int quitAskedAtFirstRequest = -1, quitAskedTotal = 0;
+    stubborn->quitAskedTotal = &quitAskedTotal;
     app.onReady = [&] {
         stubborn->Show();
         app.PostMessage(B_QUIT_REQUESTED);
@@ -243,7 +244,7 @@ TEST(Application, WindowThatRefusesKeepsTheApplicationRunning) {
     };
     app.Run();
     EXPECT_EQ(quitAskedAtFirstRequest, 1);
-    EXPECT_EQ(stubborn->quitAsked, 1 + 1);
+    EXPECT_EQ(quitAskedTotal, 1 + 1); // once per request that reached it
     EXPECT_TRUE(platform::Window::Windows().empty());
 }
 

@@ -39,6 +39,7 @@ public:
     }
     bool QuitRequested() override {
         ++quitAsked;
+        if (quitAskedTotal) ++*quitAskedTotal;
         return agreeToQuit;
     }
 
@@ -47,4 +48,5 @@ public:
     bool passOn = true;
     bool agreeToQuit = true;
     int quitAsked = 0;
+    int* quitAskedTotal = nullptr; // outlives the window
 };
