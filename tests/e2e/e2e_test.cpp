@@ -391,7 +391,7 @@ TEST_F(EndToEnd, SecondStartLeavesOneWindow) {
     BoardLook look;
     ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
     ASSERT_TRUE(session.startGame(second));
-    EXPECT_TRUE(second.waitFor(10s).has_value()) << "the second copy is still running";
+    EXPECT_EQ(second.waitFor(10s), std::optional<int>(0)) << "the second copy did not end cleanly";
     EXPECT_EQ(session.x().findWindows("^Kelvaro$").size(), 1u);
     EXPECT_TRUE(game.running());
 }

@@ -43,6 +43,25 @@ bool readQuoted(const std::string& line, size_t& pos, std::string& out) {
     return false;
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The line without the blanks round it (and without a CR before the LF).
+std::string trimmed(const std::string& line) {
+    size_t begin = 0, end = line.size();
+    while (begin < end && isBlank(line[begin]))
+        ++begin;
+    while (end > begin && isBlank(line[end - 1]))
+        --end;
+    return line.substr(begin, end - begin);
+}
+
+void skipBlanks(const std::string& line, size_t& pos) {
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+}
+
 } // namespace
 
 SettingsFile SettingsFile::read(const std::string& path) {
@@ -53,28 +72,32 @@ SettingsFile SettingsFile::read(const std::string& path) {
         return file;
     }
     std::string line;
-    if (!std::getline(in, line) || line.rfind("kelvaro-message 1 ", 0) != 0) {
+    if (!std::getline(in, line) || trimmed(line).rfind("kelvaro-message", 0) != 0) {
         file.error = "not a settings file: " + line;
         return file;
     }
+    // Lines of `type "name" value` up to the end line; blank lines and # comments between.
     while (std::getline(in, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#') continue;
         if (line == "end") {
             file.valid = true;
             return file;
         }
-        const auto space = line.find(' ');
+        const auto space = line.find_first_of(" \t");
         if (space == std::string::npos) {
             file.error = "bad line: " + line;
             return file;
         }
         const std::string type = line.substr(0, space);
-        size_t pos = space + 1;
+        size_t pos = space;
+        skipBlanks(line, pos);
         std::string name, text;
-        if (!readQuoted(line, pos, name) || pos >= line.size() || line[pos] != ' ') {
+        if (!readQuoted(line, pos, name)) {
             file.error = "bad name: " + line;
             return file;
         }
-        ++pos;
+        skipBlanks(line, pos);
         if (type == "int32") {
             try {
                 file.ints.emplace(name, std::stoi(line.substr(pos)));
