@@ -7,10 +7,8 @@
 
 #include "tools/engine/enginecli.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    if (size == 0)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
     // The first byte picks the command (and the cells of a path); the rest is standard input.
     const std::uint8_t pick = data[0];
     std::vector<std::string> args;
