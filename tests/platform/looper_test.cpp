@@ -264,3 +264,22 @@ TEST(Window, EnterPressesTheDefaultButton) {
     QTest::keyClick(&w, Qt::Key_Enter);
     EXPECT_EQ(clicks, 2);
 }
+
+TEST(Window, ModalWindowsBlockTheOthersAndFlagsReachTheWindowSystem) {
+    RecordingWindow main(Rect(100, 100, 699, 514), platform::B_TITLED_WINDOW,
+                         platform::B_NOT_RESIZABLE | platform::B_NOT_ZOOMABLE);
+    RecordingWindow modal(Rect(0, 0, 390, 210), platform::B_MODAL_WINDOW,
+                          platform::B_NOT_RESIZABLE);
+    EXPECT_EQ(main.Type(), platform::B_TITLED_WINDOW);
+    EXPECT_EQ(main.windowModality(), Qt::NonModal);
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(main.minimumSize(), main.maximumSize()); // the user cannot resize it
+    EXPECT_EQ(main.windowTitle(), "test");
+    main.Show();
+    modal.Show();
+    EXPECT_EQ(modal.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &modal);
+    modal.Hide();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
