@@ -144,15 +144,20 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
 
 TEST_F(AppTest, DesktopStandardKeysWorkBesideTheLetters) {
     openWindow();
+    // Quit is left out: without a desktop theme Qt knows no standard quit key; Ctrl+Q is the
+    // item's own letter anyway.
     const std::pair<std::uint32_t, QKeySequence::StandardKey> cases[] = {
-        {MSG_UNDO, QKeySequence::Undo},          {MSG_REDO, QKeySequence::Redo},
-        {MSG_NEW_GAME, QKeySequence::New},       {MSG_QUIT, QKeySequence::Quit},
+        {MSG_UNDO, QKeySequence::Undo},
+        {MSG_REDO, QKeySequence::Redo},
+        {MSG_NEW_GAME, QKeySequence::New},
         {MSG_RULES, QKeySequence::HelpContents},
     };
-    for (const auto& [code, standard] : cases)
+    for (const auto& [code, standard] : cases) {
+        ASSERT_FALSE(QKeySequence::keyBindings(standard).isEmpty()) << code;
         for (const QKeySequence& key : QKeySequence::keyBindings(standard))
             EXPECT_TRUE(window->ItemFor(code)->shortcuts().contains(key))
                 << code << " " << key.toString().toStdString();
+    }
 }
 
 TEST_F(AppTest, BoardLiesBetweenMenuBarAndStatusLine) {
