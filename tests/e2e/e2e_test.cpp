@@ -188,22 +188,20 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
     const Hint pair = *first.hint;
     session.clickCell(w, pair.first);
     session.clickCell(w, pair.second);
-    const QImage right = session.x().screenshot();
     Grid board = dealt;
     board.at(pair.first) = board.at(pair.second) = 0;
+    // Until the line is erased both tiles stay on the screen, highlighted, under the line.
     bool lineSeen = false;
     session.waitForScreen(
         [&](const QImage& shot) {
-            lineSeen = BoardReader::redAlong(shot, w.board, pair.path, 18, 8) > 0.9;
+            const BoardLook l = session.reader().read(shot, w.board, 18, 8);
+            lineSeen = BoardReader::redAlong(shot, w.board, pair.path, 18, 8) > 0.9 &&
+                       l.grid == dealt && l.isLit(pair.first) && l.isLit(pair.second);
             return lineSeen;
         },
         400ms);
-    EXPECT_TRUE(lineSeen) << "no red line from " << describe(pair.first) << " to "
-                          << describe(pair.second);
-    const CellLook held =
-        session.reader().readCell(right, w.board, pair.second.x(), pair.second.y());
-    EXPECT_TRUE(held.id == dealt.at(pair.second) || held.id == 0)
-        << "second tile neither shown nor gone";
+    EXPECT_TRUE(lineSeen) << "no highlighted pair under a red line from " << describe(pair.first)
+                          << " to " << describe(pair.second);
     EXPECT_TRUE(waitForBoard(w, board, {}, 3s)) << "the pair did not vanish";
 
     // A pair of one kind that cannot be joined: the first stays selected, both stay.
