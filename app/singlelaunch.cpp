@@ -26,23 +26,26 @@ QString SingleLaunch::defaultName() {
 }
 
 bool SingleLaunch::claim() {
-    {
-        QLocalSocket running;
-        running.connectToServer(name);
-        if (running.waitForConnected(kConnectTimeoutMs)) {
-            running.write(kActivate);
-            running.waitForBytesWritten(kConnectTimeoutMs);
-            running.disconnectFromServer();
-            return false;
-        }
-    }
+    if (askRunningCopy()) return false;
 
-    // Nobody answered: a socket file left by a copy that crashed is stale and goes.
     server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server.listen(name) && server.serverError() == QAbstractSocket::AddressInUseError) {
+        // Another copy may have started listening just now; otherwise the socket file was
+        // left by a copy that crashed, is stale and goes.
+        if (askRunningCopy()) return false;
         QLocalServer::removeServer(name);
         server.listen(name);
     }
+    return true;
+}
+
+bool SingleLaunch::askRunningCopy() const {
+    QLocalSocket running;
+    running.connectToServer(name);
+    if (!running.waitForConnected(kConnectTimeoutMs)) return false;
+    running.write(kActivate);
+    running.waitForBytesWritten(kConnectTimeoutMs);
+    running.disconnectFromServer();
     return true;
 }
 

@@ -27,6 +27,8 @@ signals:
     void activationRequested();
 
 private:
+    // True when a running copy answered on the socket and was asked to come forward.
+    bool askRunningCopy() const;
     void acceptConnections();
 
     QString name;
