@@ -105,7 +105,6 @@ void Window::Show() {
         SetPulseRate(pulseRate_);
     }
     show();
-    raise();
     activateWindow();
 }
 
