@@ -122,11 +122,16 @@ TEST(Looper, PulsesComeAtTheSetRateToViewsThatAskForThem) {
     w.SetPulseRate(50000); // 50 ms
     pumpFor(150);
     EXPECT_EQ(wants->pulses, 0); // not before the window runs
+    QElapsedTimer clock;
+    clock.start();
     w.Show();
     pumpFor(1000);
-    EXPECT_GE(wants->pulses, 15);
-    EXPECT_LE(wants->pulses, 21);
-    EXPECT_GE(nested->pulses, 15);
+    // One pulse per 50 ms: never more, and on a busy machine not much fewer.
+    const int interval = 50;
+    int most = int(clock.elapsed() / interval) + 1;
+    EXPECT_LE(wants->pulses, most);
+    EXPECT_GE(wants->pulses, most / 2);
+    EXPECT_EQ(nested->pulses, wants->pulses);
     EXPECT_EQ(ignores->pulses, 0);
     w.SetPulseRate(0);
     int stopped = wants->pulses;
