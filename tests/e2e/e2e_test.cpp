@@ -23,8 +23,11 @@ struct ColumnOrder {
 };
 using CellSet = std::set<QPoint, ColumnOrder>;
 
-constexpr int kSize18x8Bounds[2] = {18 * 40 + 39, 8 * 56 + 78};
-constexpr int kSize14x6Bounds[2] = {14 * 40 + 39, 6 * 56 + 78};
+// Where the main window of a w x h board at scale 1.0 belongs on the screen: at (100, 100),
+// with bounds whose right is w * 40 + 39 and bottom h * 56 + 78, both edges included.
+QRect windowFor(int w, int h) {
+    return QRect(100, 100, w * 40 + 39 + 1, h * 56 + 78 + 1);
+}
 
 std::map<int, int> countIds(const Grid& grid) {
     std::map<int, int> counts;
@@ -109,7 +112,7 @@ protected:
         return shown;
     }
 
-    // Picks a same-kind pair the engine cannot join, in column order.
+    // The first pair of one kind (by id, then in column order) that the engine cannot join.
     std::optional<std::pair<QPoint, QPoint>> unjoinablePair(const Grid& grid) {
         for (const auto& [id, count] : countIds(grid)) {
             const auto cells = cellsOf(grid, id);
@@ -129,13 +132,16 @@ protected:
         if (titles.size() != 4) return std::nullopt; // File, Game, Options, Help
         session.x().click(titles[title].center());
         std::vector<ShownWindow> popups;
-        for (auto until = Clock::now() + 3s; popups.empty() && Clock::now() < until;)
+        for (auto until = Clock::now() + 3s; popups.empty() && Clock::now() < until;) {
+            std::this_thread::sleep_for(20ms);
             popups = session.otherWindows(game.pid(), w.id);
+        }
         if (popups.size() != 1) return std::nullopt;
         const QRect menu = popups.front().frame;
         session.x().moveMouse(
             QPoint(menu.left() + menu.width() / 3, menu.top() + menu.height() / 6));
         for (auto until = Clock::now() + 3s; Clock::now() < until;) {
+            std::this_thread::sleep_for(20ms);
             for (const ShownWindow& p : session.otherWindows(game.pid(), w.id))
                 if (p.frame.left() > menu.left() + menu.width() / 2) return p;
         }
@@ -161,7 +167,7 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
 
     // The window sits at (100, 100) with the bounds of the 18x8 board.
-    EXPECT_EQ(w.frame, QRect(100, 100, kSize18x8Bounds[0] + 1, kSize18x8Bounds[1] + 1));
+    EXPECT_EQ(w.frame, windowFor(18, 8));
 
     // The window's class is the one the desktop entry names, so a desktop matches the running
     // window to the entry and its icon.
@@ -209,7 +215,7 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
     ASSERT_TRUE(stuck);
     session.clickCell(w, stuck->first);
     session.clickCell(w, stuck->second);
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(300ms); // the second click has long been handled by then
     BoardLook seen;
     EXPECT_TRUE(waitForBoard(w, board, {stuck->first}, 2s, &seen))
         << "after " << describe(stuck->first) << " and " << describe(stuck->second)
@@ -284,7 +290,7 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     const QRect items = sizes->frame; // five items of equal height
     session.x().click(QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
     ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
-    EXPECT_EQ(w.frame, QRect(100, 100, kSize14x6Bounds[0] + 1, kSize14x6Bounds[1] + 1));
+    EXPECT_EQ(w.frame, windowFor(14, 6));
     for (const auto& [id, count] : countIds(look.grid))
         EXPECT_EQ(count, id <= 14 ? 4 : 2) << "id " << id;
 
@@ -350,7 +356,7 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     ASSERT_TRUE(session.startGame(game));
     w = MainWindow();
     ASSERT_TRUE(session.waitForDealtBoard(14, 6, 15s, w, look)) << "second start not on 14x6";
-    EXPECT_EQ(w.frame, QRect(100, 100, kSize14x6Bounds[0] + 1, kSize14x6Bounds[1] + 1));
+    EXPECT_EQ(w.frame, windowFor(14, 6));
     const auto menu = openFirstSubmenu(w, 2);
     ASSERT_TRUE(menu);
     // Give the menu time to paint, then look at the mark column left of the five items.
