@@ -162,16 +162,25 @@ void View::Invalidate(Rect rect) {
     drawn_ = true;
     auto saved = clip_;
     clip_ = saved ? (*saved & q) : q;
+    ++drawDepth_;
     Draw(Rect::FromQRect(q));
+    --drawDepth_;
     clip_ = saved;
-    update(q);
-    dirty_ += q;
+    touch(q);
+}
+
+// Drawing inside Draw stays within the invalidated rectangle, which Invalidate marks once, so
+// a redraw of hundreds of faces does not mark hundreds of rectangles.
+void View::touch(const QRect& r) {
+    if (drawDepth_ > 0 || r.isEmpty()) return;
+    update(r);
+    dirty_ |= r;
 }
 
 void View::Flush() {
     if (dirty_.isEmpty()) return;
-    QRegion r = dirty_;
-    dirty_ = QRegion();
+    QRect r = dirty_;
+    dirty_ = QRect();
     if (isVisible() && !bitmap_) repaint(r);
 }
 
@@ -237,8 +246,7 @@ void View::StrokeLine(Point a, Point b) {
     int extra = int(std::ceil(width)) + 1;
     QRect touched =
         QRectF(qa, qb).normalized().toAlignedRect().adjusted(-extra, -extra, extra, extra);
-    update(touched);
-    dirty_ += touched;
+    touch(touched);
 }
 
 void View::FillRect(Rect rect, pattern pat) {
@@ -249,8 +257,7 @@ void View::FillRect(Rect rect, pattern pat) {
     preparePainter(p);
     QRect q = rect.ToQRect();
     p.fillRect(q, drawingColor(pat == B_SOLID_LOW ? lowColor_ : highColor_, mode_, img));
-    update(q);
-    dirty_ += q;
+    touch(q);
 }
 
 namespace {
@@ -260,8 +267,13 @@ bool isWhole(float v) {
 }
 
 // Per byte, the larger of the two: for 32-bit pixels that is the lighter of each channel.
+// Blocks of a fixed 16 bytes, so that the compiler turns them into vector instructions.
 void maxRow(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int bytes) {
-    for (int i = 0; i < bytes; ++i)
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16)
+        for (int k = 0; k < 16; ++k)
+            dst[i + k] = src[i + k] > dst[i + k] ? src[i + k] : dst[i + k];
+    for (; i < bytes; ++i)
         dst[i] = src[i] > dst[i] ? src[i] : dst[i];
 }
 
@@ -287,8 +299,7 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
             (visible.left() + offset.x()) * 4;
         maxRow(d, sp, visible.width() * 4);
     }
-    update(visible);
-    dirty_ += visible;
+    touch(visible);
     return true;
 }
 
@@ -309,8 +320,7 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dst.size());
     p.drawImage(dst, bitmap->Image(), src);
     QRect touched = dst.toAlignedRect();
-    update(touched);
-    dirty_ += touched;
+    touch(touched);
 }
 
 void View::DrawBitmap(const Bitmap* bitmap, Rect destination) {

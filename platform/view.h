@@ -11,7 +11,6 @@
 #include "platform/rect.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -126,6 +125,7 @@ private:
     QImage& target();
     void fillBackground(const QRect& r);
     void preparePainter(QPainter& p) const;
+    void touch(const QRect& r);
     bool drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst);
     void syncBackingSize();
     void attachedToWindowTree();
@@ -144,7 +144,8 @@ private:
     float penSize_ = 1;
     drawing_mode mode_ = B_OP_COPY;
     std::optional<QRect> clip_;
-    QRegion dirty_; // drawn since the last Flush
+    QRect dirty_;       // bounding rectangle of what was drawn since the last Flush
+    int drawDepth_ = 0; // > 0 while Invalidate runs Draw
     std::optional<std::uint32_t> pressButtons_;
     bool drawn_ = false;
     bool attached_ = false;
