@@ -144,3 +144,18 @@ TEST_F(BoardFixture, WithoutTileSheetFacesAreBlankTilesAndTheGamePlays) {
     clickCell(1, 0);
     EXPECT_EQ(board->tilesLeft(), 1);
 }
+
+TEST_F(BoardFixture, WithoutFeltTheTilesStillStandOutFromTheBackground) {
+    const QImage& s = sheet();
+    sizeBoard(18, 8);
+    board->ClearViewBitmap();
+    clearBoard();
+    place(0, 0, 1);
+    redraw();
+    // The plain background is dark, so the lighter-wins drawing keeps the face's light body.
+    const QRgb background = image().pixel(5, 5);
+    const QRgb body = s.pixel(20, 50);
+    EXPECT_EQ(image().pixel(40, 70), maxRgb(background, body));
+    EXPECT_NE(image().pixel(40, 70), background);
+    EXPECT_LT(qGray(background), qGray(body));
+}
