@@ -116,10 +116,6 @@ bool Session::waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout,
     return false;
 }
 
-BoardLook Session::readBoard(const MainWindow& window, int w, int h) const {
-    return faces.read(server.screenshot(), window.board, w, h);
-}
-
 void Session::clickCell(const MainWindow& window, QPoint cell, int button) const {
     server.click(BoardReader::cellCentre(window.board, cell.x(), cell.y()), button);
 }

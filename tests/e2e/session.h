@@ -60,7 +60,6 @@ public:
     // `window` and `look`.
     bool waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout, MainWindow& window,
                            BoardLook& look) const;
-    BoardLook readBoard(const MainWindow& window, int w, int h) const;
 
     void clickCell(const MainWindow& window, QPoint cell, int button = 1) const;
 
