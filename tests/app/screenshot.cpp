@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -62,12 +63,30 @@ int main(int argc, char** argv) {
     window->PostMessage(time);
     settle();
 
-    // The last removal stays on the screen with its joining line.
-    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Path hint{};
-    if (board->getHint_I(x1, y1, x2, y2, hint)) {
-        board->Marked(x1, y1);
-        board->Marked(x2, y2);
+    // The last removal stays on the screen with its joining line: the pair whose line has
+    // the most turns shows best how tiles are joined.
+    std::array<std::int32_t, 4> best{-1, -1, -1, -1};
+    int bestPoints = 0;
+    const int w = board->GetWidth();
+    const int h = board->GetHeight();
+    for (int a = 0; a < w * h; ++a)
+        for (int b = a + 1; b < w * h; ++b) {
+            const int id = board->GetField(a % w, a / w);
+            if (id == 0 || board->GetField(b % w, b / w) != id ||
+                !board->findPath(a % w, a / w, b % w, b / w))
+                continue;
+            int points = 0;
+            for (const History& p : board->GetPath())
+                points += p.x != -2 ? 1 : 0;
+            if (points > bestPoints) {
+                bestPoints = points;
+                best = {a % w, a / w, b % w, b / w};
+            }
+        }
+    board->clearHistory();
+    if (bestPoints > 0) {
+        board->Marked(best[0], best[1]);
+        board->Marked(best[2], best[3]);
     }
     board->Flush();
 
