@@ -44,6 +44,9 @@ for icon in "$icons"/kelvaro-*.png; do
         fail "icon ${size}x${size} not installed"
     cmp -s "$icon" "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ||
         fail "icon ${size}x${size} differs from $icon"
+    # A PNG's width and height are the big-endian numbers at bytes 16..23 (its IHDR chunk).
+    dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$dims" = "${size}x${size}" ] || fail "$icon is $dims, not ${size}x${size}"
     found=$((found + 1))
 done
 [ "$found" -gt 0 ] || fail "no icons in $icons"
