@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -20,16 +21,6 @@ int32_t idOfKind(int32_t k) {
 }
 
 } // namespace
-
-BoardRules::BoardRules(std::uint32_t seed) : rng(seed) {
-    path.fill(kNoPoint);
-    startTime = static_cast<int32_t>(std::time(nullptr));
-}
-
-BoardRules::~BoardRules() {
-    clearDoList(undoList);
-    clearDoList(redoList);
-}
 
 // ---------------------------------------------------------------- grid
 
@@ -93,7 +84,7 @@ void BoardRules::setSize(int32_t w, int32_t h) {
     if (setGridSize(w, h)) newGame();
 }
 
-// ---------------------------------------------------------------- joining paths
+// ---------------------------------------------------------------- the line search
 
 // The line search is written once, over a small query interface on the grid, and run on one of
 // two views of it: the cells themselves (any grid size), or bit masks of row and column
@@ -104,8 +95,8 @@ namespace {
 
 // A row of the grid with the ring position at each end fits in one 64-bit word.
 constexpr int32_t kMaxMaskSide = 62;
-// Tile ids the per-id tile lists hold (every dealt id and every face of the tile sheet).
-constexpr int32_t kMaxListId = 63;
+// Tile ids the per-id masks hold (every dealt id and every face of the tile sheet).
+constexpr int32_t kMaxId = 63;
 
 // Bits lo..hi of a word, both included (0 <= lo <= hi <= 63).
 constexpr std::uint64_t bitsFromTo(int32_t lo, int32_t hi) {
@@ -149,24 +140,16 @@ struct MaskGrid {
         return w > 0 && h > 0 && w <= kMaxMaskSide && h <= kMaxMaskSide;
     }
 
-    void build(const std::vector<int32_t>& field, int32_t w, int32_t h) {
+    void reset(int32_t w, int32_t h) {
         width = w;
         height = h;
-        std::fill_n(rows.begin(), h, 0);
-        std::fill_n(cols.begin(), w, 0);
-        for (int32_t y = 0; y < h; ++y) {
-            const int32_t* row = field.data() + y * w;
-            std::uint64_t bits = 0;
-            for (int32_t x = 0; x < w; ++x) {
-                if (row[x] != 0) {
-                    bits |= std::uint64_t{1} << (x + 1);
-                    cols[x] |= std::uint64_t{1} << (y + 1);
-                }
-            }
-            rows[y] = bits;
-        }
+        rows.fill(0);
+        cols.fill(0);
     }
-
+    void set(int32_t x, int32_t y) {
+        rows[y] |= std::uint64_t{1} << (x + 1);
+        cols[x] |= std::uint64_t{1} << (y + 1);
+    }
     void clear(int32_t x, int32_t y) {
         rows[y] &= ~(std::uint64_t{1} << (x + 1));
         cols[x] &= ~(std::uint64_t{1} << (y + 1));
@@ -265,34 +248,13 @@ bool threeSegmentPath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 } // namespace
 
-bool BoardRules::canMakePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-    return segmentClear(CellGrid{field, width, height}, x1, y1, x2, y2);
-}
+// ---------------------------------------------------------------- the scan state
 
-bool BoardRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return simplePath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
-}
-
-bool BoardRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (MaskGrid::fits(width, height)) {
-        MaskGrid grid;
-        grid.build(field, width, height);
-        return threeSegmentPath(grid, x1, y1, x2, y2, path);
-    }
-    return threeSegmentPath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
-}
-
-void BoardRules::clearHistory() {
-    path.fill(kNoPoint);
-}
-
-// ---------------------------------------------------------------- hints and solvability
-
-namespace {
-
-// The position as the hint scan reads it: the occupancy masks, and the tiles of every id in
-// column order (column by column from the left, each column from the top). Made once per
-// getHint_I or solvable call and kept up to date while the solvability test removes pairs.
+// The position as the hint scan and the line search read it: the occupancy masks, and for
+// every id a mask per column of the cells holding it. It is kept from call to call and brought
+// up to date at the start of each call by comparing `field` with the copy it was made from,
+// so it follows every way the cells change (SetField, a deal, undo and redo, a restore, a
+// derived class writing `field` itself) without any of them having to tell it.
 //
 // Two facts make the scan cheap while it finds exactly the pair of the cell-by-cell scan:
 //
@@ -307,93 +269,146 @@ namespace {
 //   lines are the cases c or r through A or B. "Reaches along its row" is the run of empty
 //   positions round the tile, ring included, so the test is a few mask operations. The line
 //   itself is then searched once, in the order of trial of the rules, for the pair found.
-class HintScan {
-public:
-    // False when the position does not suit the masks and lists (grid too large, or an id
-    // outside 1..kMaxListId); the caller then scans cell by cell.
-    bool build(const std::vector<int32_t>& cells, int32_t w, int32_t h) {
-        if (!MaskGrid::fits(w, h)) return false;
-        field = &cells;
-        width = w;
-        height = h;
-        count.fill(0);
-        for (const int32_t id : cells) {
-            if (id == 0) continue;
-            if (id < 1 || id > kMaxListId) return false;
-            ++count[id];
+struct BoardRules::ScanState {
+    MaskGrid grid;
+    std::vector<int32_t> cells; // `field` as the masks show it
+    // Bit y + 1 of byId[id * width + x] is set when cell (x, y) holds that id (1..kMaxId), and
+    // bit x of idColumns[id] when column x holds any tile of it.
+    std::vector<std::uint64_t> byId;
+    std::array<std::uint64_t, kMaxId + 1> idColumns{};
+    int32_t foreign = 0; // tiles with an id outside 1..kMaxId: the scan then goes cell by cell
+
+    // Make the state agree with `field`: only rows that differ are looked at cell by cell.
+    void sync(const std::vector<int32_t>& field, int32_t w, int32_t h) {
+        if (grid.width != w || grid.height != h || cells.size() != field.size()) {
+            grid.reset(w, h);
+            cells.assign(field.size(), 0);
+            byId.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
+            idColumns.fill(0);
+            foreign = 0;
         }
-        int32_t next = 0;
-        for (int32_t id = 0; id <= kMaxListId; ++id) {
-            start[id] = static_cast<std::uint16_t>(next);
-            next += count[id];
+        const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(int32_t);
+        if (std::memcmp(field.data(), cells.data(), rowBytes * h) == 0) return;
+        for (int32_t y = 0; y < h; ++y) {
+            const int32_t* row = field.data() + y * w;
+            if (std::memcmp(row, cells.data() + y * w, rowBytes) == 0) continue;
+            for (int32_t x = 0; x < w; ++x)
+                if (row[x] != cells[x + y * w]) set(x, y, row[x]);
         }
-        std::array<std::uint16_t, kMaxListId + 1> fill = start;
-        for (int32_t x = 0; x < w; ++x)
-            for (int32_t y = 0; y < h; ++y)
-                if (const int32_t id = cells[x + y * w]; id != 0) tiles[fill[id]++] = key(x, y);
-        grid.build(cells, w, h);
-        return true;
     }
 
-    const MaskGrid& masks() const { return grid; }
+    // Cell (x, y) now holds `id`.
+    void set(int32_t x, int32_t y, int32_t id) {
+        int32_t& cell = cells[x + y * grid.width];
+        const std::uint64_t bit = std::uint64_t{1} << (y + 1);
+        if (cell >= 1 && cell <= kMaxId) {
+            std::uint64_t& column = byId[cell * grid.width + x];
+            column &= ~bit;
+            if (column == 0) idColumns[cell] &= ~(std::uint64_t{1} << x);
+        } else if (cell != 0) {
+            --foreign;
+        }
+        if (id >= 1 && id <= kMaxId) {
+            byId[id * grid.width + x] |= bit;
+            idColumns[id] |= std::uint64_t{1} << x;
+        } else if (id != 0) {
+            ++foreign;
+        }
+        if (id == 0)
+            grid.clear(x, y);
+        else
+            grid.set(x, y);
+        cell = id;
+    }
 
     // The first tile in column order that joins a tile of its id, and its first such partner.
+    // Needs foreign == 0.
     bool findPair(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const {
-        std::array<std::uint16_t, kMaxListId + 1> seen{};
+        const int32_t width = grid.width;
+        const int32_t height = grid.height;
         for (int32_t x = 0; x < width; ++x) {
             for (std::uint64_t bits = grid.cols[x] >> 1; bits != 0; bits &= bits - 1) {
                 const auto y = static_cast<int32_t>(std::countr_zero(bits));
-                const int32_t id = (*field)[x + y * width];
-                const int32_t after = start[id] + seen[id]++ + 1;
-                const int32_t end = start[id] + count[id];
-                if (after == end) continue;
+                const int32_t id = cells[x + y * width];
+                // The partners after this tile in column order: lower in its column, then in
+                // the columns to the right that hold the id.
+                std::uint64_t below = byId[id * width + x] & (~std::uint64_t{0} << (y + 2));
+                std::uint64_t columnsRight = idColumns[id] & (~std::uint64_t{0} << (x + 1));
+                if (below == 0 && columnsRight == 0) continue;
 
                 if (boxedIn(x, y)) {
                     // Boxed in on all four sides: only a neighbour can be joined, and of the
                     // neighbours only the one below and the one to the right come later.
-                    if (y + 1 < height && (*field)[x + (y + 1) * width] == id)
+                    if (y + 1 < height && cells[x + (y + 1) * width] == id)
                         return found(x, y, x, y + 1, x1, y1, x2, y2);
-                    if (x + 1 < width && (*field)[x + 1 + y * width] == id)
+                    if (x + 1 < width && cells[x + 1 + y * width] == id)
                         return found(x, y, x + 1, y, x1, y1, x2, y2);
                     continue;
                 }
                 const Reach first = reach(x, y);
-                for (int32_t i = after; i < end; ++i) {
-                    const int32_t px = tiles[i] >> kKeyShift;
-                    const int32_t py = tiles[i] & kKeyMask;
-                    // Until the board thins out most partners are boxed in too. A boxed-in
-                    // partner joins only a neighbour; as it comes later in column order, that
-                    // neighbour would be the cell above it or left of it.
-                    if (boxedIn(px, py)) {
-                        if ((px == x && py == y + 1) || (px == x + 1 && py == y))
+                int32_t px = x;
+                for (;;) {
+                    for (; below != 0; below &= below - 1) {
+                        const auto py = static_cast<int32_t>(std::countr_zero(below)) - 1;
+                        // Until the board thins out most partners are boxed in too. A boxed-in
+                        // partner joins only a neighbour; as it comes later in column order,
+                        // that neighbour would be the cell above it or left of it.
+                        if (boxedIn(px, py)) {
+                            if ((px == x && py == y + 1) || (px == x + 1 && py == y))
+                                return found(x, y, px, py, x1, y1, x2, y2);
+                            continue;
+                        }
+                        if (joinable(first, reach(px, py)))
                             return found(x, y, px, py, x1, y1, x2, y2);
-                        continue;
                     }
-                    if (joinable(first, reach(px, py))) return found(x, y, px, py, x1, y1, x2, y2);
+                    if (columnsRight == 0) break;
+                    px = static_cast<int32_t>(std::countr_zero(columnsRight));
+                    columnsRight &= columnsRight - 1;
+                    below = byId[id * width + px];
                 }
             }
         }
         return false;
     }
 
-    // Empty the two cells of a pair (field included) and keep masks and lists up to date.
-    void removePair(std::vector<int32_t>& cells, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-        const int32_t id = cells[x1 + y1 * width];
-        drop(id, key(x1, y1));
-        drop(id, key(x2, y2));
-        cells[x1 + y1 * width] = 0;
-        cells[x2 + y2 * width] = 0;
-        grid.clear(x1, y1);
-        grid.clear(x2, y2);
+    // The line findPath leaves for a pair findPair returned. When there is no line of one or
+    // two segments, every working first corner P is a position A reaches along its row (or
+    // column), and the line is A, P, Q, B with Q in P's column and B's row (or P's row and
+    // B's column): these are exactly the columns (rows) of the joinable test. So the probe
+    // that the search tries first among those that work is the nearest such column right of
+    // A, else the nearest row below, else the nearest column left, else the nearest row above.
+    void pairLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
+        p.fill(kNoPoint);
+        if (simplePath(grid, x1, y1, x2, y2, p)) return;
+        const Reach a = reach(x1, y1);
+        const Reach b = reach(x2, y2);
+        const std::uint64_t columns = clearColumns(a, b);
+        const std::uint64_t rowsClear = clearRows(a, b);
+        const auto column = [&](std::uint64_t bits, bool nearestAbove) {
+            const int32_t bit = nearestAbove ? std::countr_zero(bits) : 63 - std::countl_zero(bits);
+            p = {{{x1, y1}, {bit - 1, y1}, {bit - 1, y2}, {x2, y2}}};
+        };
+        const auto row = [&](std::uint64_t bits, bool nearestAbove) {
+            const int32_t bit = nearestAbove ? std::countr_zero(bits) : 63 - std::countl_zero(bits);
+            p = {{{x1, y1}, {x1, bit - 1}, {x2, bit - 1}, {x2, y2}}};
+        };
+        if (const std::uint64_t right = columns & (~std::uint64_t{0} << (x1 + 2)); right != 0)
+            return column(right, true);
+        if (const std::uint64_t down = rowsClear & (~std::uint64_t{0} << (y1 + 2)); down != 0)
+            return row(down, true);
+        if (const std::uint64_t left = columns & ((std::uint64_t{1} << (x1 + 1)) - 1); left != 0)
+            return column(left, false);
+        if (const std::uint64_t up = rowsClear & ((std::uint64_t{1} << (y1 + 1)) - 1); up != 0)
+            return row(up, false);
+        // Not reached for a pair findPair returned; the search proper settles it anyway.
+        threeSegmentPath(grid, x1, y1, x2, y2, p);
     }
 
 private:
-    // A tile's position in a list: column in the high bits, row in the low ones, so that the
-    // column order is the order of the numbers.
-    static constexpr int32_t kKeyShift = 6;
-    static constexpr int32_t kKeyMask = (1 << kKeyShift) - 1;
-    static std::uint16_t key(int32_t x, int32_t y) {
-        return static_cast<std::uint16_t>(x << kKeyShift | y);
+    // All four neighbours hold tiles (the ring's bits are always clear): the bits on both
+    // sides of the tile's own bit, in its row and in its column.
+    bool boxedIn(int32_t x, int32_t y) const {
+        return (grid.rows[y] >> x & 5) == 5 && (grid.cols[x] >> y & 5) == 5;
     }
 
     // The positions a tile reaches straight along its row (or column) through empty
@@ -408,13 +423,6 @@ private:
         return {before != 0 ? 64 - std::countl_zero(before) : 0,
                 after != 0 ? bit + std::countr_zero(after) : size + 1};
     }
-    // All four neighbours hold tiles (the ring's bits are always clear): the bits on both
-    // sides of the tile's own bit, in its row and in its column.
-    bool boxedIn(int32_t x, int32_t y) const {
-        return (grid.rows[y] >> x & 5) == 5 && (grid.cols[x] >> y & 5) == 5;
-    }
-    Run rowRun(int32_t x, int32_t y) const { return runAround(grid.rows[y], x + 1, width); }
-    Run colRun(int32_t x, int32_t y) const { return runAround(grid.cols[x], y + 1, height); }
 
     // A position with the runs it reaches along its row and its column.
     struct Reach {
@@ -423,26 +431,34 @@ private:
         Run row;
         Run col;
     };
-    Reach reach(int32_t x, int32_t y) const { return {x, y, rowRun(x, y), colRun(x, y)}; }
+    Reach reach(int32_t x, int32_t y) const {
+        return {x, y, runAround(grid.rows[y], x + 1, grid.width),
+                runAround(grid.cols[x], y + 1, grid.height)};
+    }
 
+    // The columns both ends reach along their rows and clear between their rows (a line
+    // row, column, row goes through each), and the rows both reach along their columns and
+    // clear between their columns (column, row, column).
+    std::uint64_t clearColumns(const Reach& a, const Reach& b) const {
+        const int32_t lo = std::max(a.row.lo, b.row.lo);
+        const int32_t hi = std::min(a.row.hi, b.row.hi);
+        if (lo > hi) return 0;
+        std::uint64_t columns = bitsFromTo(lo, hi);
+        for (int32_t y = std::min(a.y, b.y) + 1; y < std::max(a.y, b.y) && columns != 0; ++y)
+            columns &= ~grid.rows[y];
+        return columns;
+    }
+    std::uint64_t clearRows(const Reach& a, const Reach& b) const {
+        const int32_t lo = std::max(a.col.lo, b.col.lo);
+        const int32_t hi = std::min(a.col.hi, b.col.hi);
+        if (lo > hi) return 0;
+        std::uint64_t rowsClear = bitsFromTo(lo, hi);
+        for (int32_t x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x) && rowsClear != 0; ++x)
+            rowsClear &= ~grid.cols[x];
+        return rowsClear;
+    }
     bool joinable(const Reach& a, const Reach& b) const {
-        // Row, column, row: a column both ends reach, clear between their rows.
-        if (const int32_t lo = std::max(a.row.lo, b.row.lo), hi = std::min(a.row.hi, b.row.hi);
-            lo <= hi) {
-            std::uint64_t columns = bitsFromTo(lo, hi);
-            for (int32_t y = std::min(a.y, b.y) + 1; y < std::max(a.y, b.y) && columns != 0; ++y)
-                columns &= ~grid.rows[y];
-            if (columns != 0) return true;
-        }
-        // Column, row, column: a row both ends reach, clear between their columns.
-        if (const int32_t lo = std::max(a.col.lo, b.col.lo), hi = std::min(a.col.hi, b.col.hi);
-            lo <= hi) {
-            std::uint64_t rowsLeft = bitsFromTo(lo, hi);
-            for (int32_t x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x) && rowsLeft != 0; ++x)
-                rowsLeft &= ~grid.cols[x];
-            if (rowsLeft != 0) return true;
-        }
-        return false;
+        return clearColumns(a, b) != 0 || clearRows(a, b) != 0;
     }
 
     static bool found(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t& x1, int32_t& y1,
@@ -453,35 +469,57 @@ private:
         y2 = by;
         return true;
     }
-
-    void drop(int32_t id, std::uint16_t k) {
-        std::uint16_t* first = tiles.data() + start[id];
-        std::uint16_t* last = first + count[id];
-        std::uint16_t* at = std::lower_bound(first, last, k);
-        std::copy(at + 1, last, at);
-        --count[id];
-    }
-
-    const std::vector<int32_t>* field = nullptr;
-    int32_t width = 0;
-    int32_t height = 0;
-    MaskGrid grid;
-    // The tiles of id v are tiles[start[v] .. start[v] + count[v]), in column order.
-    std::array<std::uint16_t, kMaxListId + 1> start{};
-    std::array<std::uint16_t, kMaxListId + 1> count{};
-    std::array<std::uint16_t, kMaxMaskSide * kMaxMaskSide> tiles;
 };
 
-} // namespace
+// ---------------------------------------------------------------- construction
+
+BoardRules::BoardRules(std::uint32_t seed) : rng(seed) {
+    path.fill(kNoPoint);
+    startTime = static_cast<int32_t>(std::time(nullptr));
+}
+
+BoardRules::~BoardRules() {
+    clearDoList(undoList);
+    clearDoList(redoList);
+}
+
+BoardRules::ScanState* BoardRules::scanState() {
+    // Grids larger than the masks hold are searched cell by cell.
+    if (!MaskGrid::fits(width, height)) return nullptr;
+    if (!scan) scan = std::make_unique<ScanState>();
+    scan->sync(field, width, height);
+    return scan.get();
+}
+
+// ---------------------------------------------------------------- joining paths
+
+bool BoardRules::canMakePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    return segmentClear(CellGrid{field, width, height}, x1, y1, x2, y2);
+}
+
+bool BoardRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return simplePath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
+}
+
+bool BoardRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (const ScanState* state = scanState())
+        return threeSegmentPath(state->grid, x1, y1, x2, y2, path);
+    return threeSegmentPath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
+}
+
+void BoardRules::clearHistory() {
+    path.fill(kNoPoint);
+}
+
+// ---------------------------------------------------------------- hints and solvability
 
 bool BoardRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, Path& hint) {
     x1 = y1 = x2 = y2 = -1;
 
-    HintScan scan;
-    if (scan.build(field, width, height)) {
+    if (const ScanState* state = scanState(); state != nullptr && state->foreign == 0) {
         int32_t ax, ay, bx, by;
-        if (!scan.findPair(ax, ay, bx, by)) return false;
-        threeSegmentPath(scan.masks(), ax, ay, bx, by, hint);
+        if (!state->findPair(ax, ay, bx, by)) return false;
+        state->pairLine(ax, ay, bx, by, hint);
         x1 = ax;
         y1 = ay;
         x2 = bx;
@@ -489,9 +527,9 @@ bool BoardRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, P
         return true;
     }
 
-    // Cell by cell, for grids and ids the masks and lists do not hold: every tile is tried as
-    // the first tile, column by column, and with it every tile of the same id as partner, in
-    // the same order. The line is searched into a local path, so `path` is never touched.
+    // Cell by cell, for grids and ids the masks do not hold: every tile is tried as the first
+    // tile, column by column, and with it every tile of the same id as partner, in the same
+    // order. The line is searched into a local path, so `path` is never touched.
     const CellGrid grid{field, width, height};
     Path line;
     for (int32_t x = 0; x < width; ++x) {
@@ -521,10 +559,15 @@ bool BoardRules::solvable(bool noRestore) {
     if (!noRestore) savedField = field;
 
     int32_t x1, y1, x2, y2;
-    HintScan scan;
-    if (scan.build(field, width, height)) {
-        while (scan.findPair(x1, y1, x2, y2))
-            scan.removePair(field, x1, y1, x2, y2);
+    if (ScanState* state = scanState(); state != nullptr && state->foreign == 0) {
+        // The pairs are taken out of the state and the cells together, so the state stays
+        // in step without a comparison per pair.
+        while (state->findPair(x1, y1, x2, y2)) {
+            field[x1 + y1 * width] = 0;
+            field[x2 + y2 * width] = 0;
+            state->set(x1, y1, 0);
+            state->set(x2, y2, 0);
+        }
     } else {
         Path pair{};
         while (getHint_I(x1, y1, x2, y2, pair)) {

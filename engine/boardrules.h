@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/randomgenerator.h"
@@ -191,4 +192,11 @@ private:
     }
     void shuffleTiles();
     void repairDeal();
+
+    // What the hint scan and the line search read instead of the cells: occupancy bit masks
+    // and per-id tile masks, kept from call to call. Every call first brings it up to date
+    // with `field` (only the cells that changed since), however `field` was written.
+    struct ScanState;
+    ScanState* scanState();
+    std::unique_ptr<ScanState> scan;
 };
