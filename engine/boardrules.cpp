@@ -358,8 +358,7 @@ struct BoardRules::ScanState {
                                 return found(x, y, px, py, x1, y1, x2, y2);
                             continue;
                         }
-                        if (joinable(first, reach(px, py)))
-                            return found(x, y, px, py, x1, y1, x2, y2);
+                        if (joinable(first, px, py)) return found(x, y, px, py, x1, y1, x2, y2);
                     }
                     if (columnsRight == 0) break;
                     px = static_cast<int32_t>(std::countr_zero(columnsRight));
@@ -457,8 +456,12 @@ private:
             rowsClear &= ~grid.cols[x];
         return rowsClear;
     }
-    bool joinable(const Reach& a, const Reach& b) const {
-        return clearColumns(a, b) != 0 || clearRows(a, b) != 0;
+    // The partner's column run is only worked out when no column does.
+    bool joinable(const Reach& a, int32_t x, int32_t y) const {
+        Reach b{x, y, runAround(grid.rows[y], x + 1, grid.width), {}};
+        if (clearColumns(a, b) != 0) return true;
+        b.col = runAround(grid.cols[x], y + 1, grid.height);
+        return clearRows(a, b) != 0;
     }
 
     static bool found(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t& x1, int32_t& y1,
