@@ -109,6 +109,22 @@ TEST(EngineCli, OptionsComeInAnyOrderAndHelpGoesToStandardOutput) {
     EXPECT_NE(help.out.find("usage: kelvaro-engine deal"), std::string::npos);
 }
 
+TEST(EngineCli, TimePrintsTheMedianAndSlowestDealInMilliseconds) {
+    const Outcome r =
+        run({"time", "--size", "14x6", "--level", "hard", "--seed", "7", "--count", "4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream fields(r.out);
+    std::string medianName, maxName, rest;
+    double median = -1, slowest = -1;
+    fields >> medianName >> median >> maxName >> slowest;
+    EXPECT_EQ(medianName, "median_ms");
+    EXPECT_EQ(maxName, "max_ms");
+    EXPECT_GT(median, 0);
+    EXPECT_LE(median, slowest);
+    EXPECT_FALSE(fields >> rest) << "more than one line: " << r.out;
+    EXPECT_EQ(lines(r.out).size(), 1u);
+}
+
 struct BadInput {
     std::vector<std::string> args;
     std::string input;
@@ -137,6 +153,18 @@ const std::vector<BadInput> kBadInputs = {
     {{"deal", "--size", "14x6", "--level", "easy", "--seed", "1", "--count", "0"},
      "",
      "--count '0'"},
+    {{"time", "--size", "14x6", "--seed", "1"}, "", "missing option --level"},
+    {{"time", "--size", "14x6", "--level", "easy"}, "", "missing option --seed"},
+    {{"time", "--size", "14x6", "--level", "easy", "--seed", "1", "--count", "0"},
+     "",
+     "--count '0'"},
+    {{"time", "--size", "14x6", "--level", "easy", "--seed", "1", "--count", "1000001"},
+     "",
+     "--count '1000001'"},
+    {{"time", "--size", "14x6", "--level", "easy", "--seed", "4294967295", "--count", "2"},
+     "",
+     "needs seeds beyond 4294967295"},
+    {{"time", "--size", "15x6", "--level", "easy", "--seed", "1"}, "", "not a board size"},
     {{"hint", "extra"}, "2 1\n1 1\n", "takes no arguments"},
     {{"hint"}, "", "line 1: expected the grid size"},
     {{"hint"}, "3\n", "line 1: expected the grid size"},

@@ -1,7 +1,9 @@
 // The kelvaro-engine command line: argument and grid parsing, and the commands themselves.
 #include "tools/engine/enginecli.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <istream>
 #include <limits>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/boardrules.h"
 
@@ -23,6 +27,7 @@ constexpr std::int32_t kMaxId = 45;
 const char* const kUsage =
     "usage: kelvaro-engine deal --size WxH --level easy|medium|hard --seed N [--count K]\n"
     "       kelvaro-engine layout --size WxH\n"
+    "       kelvaro-engine time --size WxH --level easy|medium|hard --seed N [--count K]\n"
     "       kelvaro-engine hint | path X1 Y1 X2 Y2 | solvable   (grid on standard input)\n";
 
 // Where a command stops with bad input: the one line of text that says what and where.
@@ -249,6 +254,74 @@ int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) 
     return 0;
 }
 
+// How long deals take: deal k of K (k from 0) is seeded afresh with N + k, and only newGame
+// itself is timed. Prints "median_ms M max_ms X".
+int timeDeals(const std::vector<std::string>& args, std::ostream& out, Error& error) {
+    constexpr std::int64_t kMaxTimedDeals = 1000000; // keeps the list of times bounded
+    std::map<std::string, std::string> options;
+    Size size{};
+    if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
+        !requireSize(options, size, error))
+        return kBadInput;
+
+    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
+    const auto level = options.find("level");
+    if (level == options.end() || !levels.contains(level->second)) {
+        error.message = level == options.end()
+                            ? "missing option --level"
+                            : "--level '" + level->second + "' is not easy, medium or hard";
+        return kBadInput;
+    }
+    constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
+    const auto seedText = options.find("seed");
+    const auto seed =
+        seedText == options.end() ? std::nullopt : parseInteger(seedText->second, 0, kMaxSeed);
+    if (!seed) {
+        error.message = seedText == options.end() ? "missing option --seed"
+                                                  : "--seed '" + seedText->second +
+                                                        "' is not a number from 0 to 4294967295";
+        return kBadInput;
+    }
+    std::int64_t count = 1;
+    if (const auto countText = options.find("count"); countText != options.end()) {
+        const auto parsed = parseInteger(countText->second, 1, kMaxTimedDeals);
+        if (!parsed) {
+            error.message = "--count '" + countText->second + "' is not a number from 1 to " +
+                            std::to_string(kMaxTimedDeals);
+            return kBadInput;
+        }
+        count = *parsed;
+    }
+    if (*seed + count - 1 > kMaxSeed) {
+        error.message = "--seed " + std::to_string(*seed) + " with --count " +
+                        std::to_string(count) + " needs seeds beyond 4294967295";
+        return kBadInput;
+    }
+
+    BoardRules board;
+    board.SetShuffle(levels.at(level->second));
+    board.setGridSize(size.w, size.h);
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t k = 0; k < count; ++k) {
+        board.seedRandom(static_cast<std::uint32_t>(*seed + k));
+        const auto start = std::chrono::steady_clock::now();
+        board.newGame();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    const double median =
+        times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(4);
+    line << "median_ms " << median << " max_ms " << times.back() << '\n';
+    out << line.str();
+    return 0;
+}
+
 int layout(const std::vector<std::string>& args, std::ostream& out, Error& error) {
     std::map<std::string, std::string> options;
     Size size{};
@@ -325,7 +398,8 @@ int solvable(std::istream& in, std::ostream& out, Error& error) {
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     if (args.empty()) {
-        err << "kelvaro-engine: no command given (deal, layout, hint, path, solvable; help)\n";
+        err << "kelvaro-engine: no command given (deal, layout, time, hint, path, solvable; "
+               "help)\n";
         return kBadInput;
     }
     const std::string& command = args[0];
@@ -343,6 +417,8 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
         status = deal(args, result, error);
     else if (command == "layout")
         status = layout(args, result, error);
+    else if (command == "time")
+        status = timeDeals(args, result, error);
     else if (command == "hint" || command == "solvable") {
         if (args.size() > 1)
             error.message = command + " takes no arguments, found '" + args[1] + "'";
@@ -352,7 +428,7 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
         status = path(args, in, result, error);
     else
         error.message =
-            "unknown command '" + command + "' (deal, layout, hint, path, solvable; help)";
+            "unknown command '" + command + "' (deal, layout, time, hint, path, solvable; help)";
 
     if (status != 0) {
         err << "kelvaro-engine: " << error.message << '\n';

@@ -11,6 +11,7 @@
 //
 //   deal --size WxH --level easy|medium|hard --seed N [--count K]
 //   layout --size WxH
+//   time --size WxH --level easy|medium|hard --seed N [--count K]   ("median_ms M max_ms X")
 //   hint | path X1 Y1 X2 Y2 | solvable     (a grid on `in`: "W H", then H rows of W ids)
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err);
