@@ -286,6 +286,101 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, RandomPositions, testing::ValuesIn(kSizes),
                              return sizeName(info.param);
                          });
 
+// ---------------------------------------------------------------- every way the cells change
+
+// The engine keeps what its scans read from one call to the next; whatever changes the cells
+// in between, its answers must be those of the reference on the cells as they are.
+TEST(ScanState, FollowsEveryChangeOfTheCells) {
+    std::mt19937 random(11);
+    const auto pick = [&](std::int32_t n) {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(random);
+    };
+    OpenBoard board;
+    board.SetShuffle(5);
+    board.setSize(18, 8);
+    for (int step = 0; step < 3000; ++step) {
+        const std::int32_t w = board.GetWidth(), h = board.GetHeight();
+        std::string what;
+        std::int32_t x1, y1, x2, y2;
+        Path line{};
+        switch (pick(11)) {
+        case 0:
+            what = "SetField";
+            board.SetField(pick(w), pick(h), pick(4) == 0 ? 0 : 1 + pick(45));
+            break;
+        case 1:
+            what = "a write to field";
+            board.field[pick(w * h)] = pick(3) == 0 ? 0 : 1 + pick(45);
+            break;
+        case 2:
+        case 3:
+        case 4:
+            what = "a move";
+            if (board.getHint_I(x1, y1, x2, y2, line)) {
+                board.madeMove(x1, y1, x2, y2);
+                board.SetField(x1, y1, 0);
+                board.SetField(x2, y2, 0);
+            }
+            break;
+        case 5:
+            what = "undo";
+            board.undo();
+            break;
+        case 6:
+            what = "redo";
+            board.redo();
+            break;
+        case 7:
+            what = "newGame";
+            board.seedRandom(static_cast<std::uint32_t>(step));
+            board.newGame();
+            break;
+        case 8: {
+            what = "setSize";
+            const auto size = kSizes[pick(5)];
+            board.setSize(size.w, size.h);
+            break;
+        }
+        case 9:
+            what = "solvable";
+            board.solvable(pick(2) == 0);
+            break;
+        default:
+            what = "an id no deal uses";
+            board.SetField(pick(w), pick(h), pick(2) == 0 ? 100 : -7);
+            break;
+        }
+
+        oracle::PlainRules plain;
+        plain.setGridSize(board.GetWidth(), board.GetHeight());
+        plain.field = board.field;
+        const std::string where = "step " + std::to_string(step) + " after " + what + ":\n" +
+                                  picture(board.field, board.GetWidth());
+        std::int32_t p[4], e[4];
+        Path plainHint{}, engineHint{};
+        ASSERT_EQ(board.getHint_I(e[0], e[1], e[2], e[3], engineHint),
+                  plain.getHint_I(p[0], p[1], p[2], p[3], plainHint))
+            << where;
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(e[i], p[i]) << where;
+        ASSERT_EQ(engineHint, plainHint) << where;
+        for (int i = 0; i < 4; ++i) {
+            const std::int32_t a = pick(board.GetWidth() * board.GetHeight());
+            const std::int32_t b = pick(board.GetWidth() * board.GetHeight());
+            const std::int32_t bw = board.GetWidth();
+            ASSERT_EQ(board.findPath(a % bw, a / bw, b % bw, b / bw),
+                      plain.findPath(a % bw, a / bw, b % bw, b / bw))
+                << where;
+            ASSERT_EQ(board.path, plain.path) << where;
+        }
+        if (step % 10 == 0) {
+            const std::vector<std::int32_t> before = board.field;
+            ASSERT_EQ(board.solvable(false), plain.solvable(false)) << where;
+            ASSERT_EQ(board.field, before) << where;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- positions off the masks
 
 // Grids wider or taller than the masks hold, and ids outside the per-id lists, are scanned
