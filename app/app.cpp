@@ -16,7 +16,8 @@ const char app_sign[] = "application/x-vnd.Tamn-Kelva";
 TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLaunch>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.9"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvaro"));
+    // No application display name: Qt would append it to every window title it hands the
+    // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     if (platform::HasResource(platform::B_ICON_TYPE, 101))
         QApplication::setWindowIcon(QIcon(platform::ResourcePath(platform::B_ICON_TYPE, 101)));

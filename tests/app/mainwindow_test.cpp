@@ -8,10 +8,13 @@
 #include "view/board.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <algorithm>
 
@@ -52,6 +55,17 @@ TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndCreatesTheFile) {
     EXPECT_EQ(window->PulseRate(), 125000);
     // The board's size command resized the window around the 18x8 board at scale 1.0.
     EXPECT_EQ(window->Frame(), Rect(100, 100, 100 + 18 * 40 + 39, 100 + 8 * 56 + 78));
+}
+
+TEST_F(AppTest, WindowTitlesReachTheWindowSystemAsTheyStand) {
+    // Once an application display name is set, Qt appends it to every title it hands the
+    // window system ("Kelva-Fame — Kelvaro"). Without one it follows the application name.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(displayName.toStdString(), "probe");
+    EXPECT_EQ(name.toStdString(), "Kelvaro");
 }
 
 TEST_F(AppTest, StoredOptionsAreMarkedAndApplied) {
@@ -142,21 +156,43 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
                                               "Hall of Fame"}));
 }
 
-TEST_F(AppTest, DesktopStandardKeysWorkBesideTheLetters) {
+TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {
     openWindow();
-    // Quit is left out: without a desktop theme Qt knows no standard quit key; Ctrl+Q is the
-    // item's own letter anyway.
-    const std::pair<std::uint32_t, QKeySequence::StandardKey> cases[] = {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::vector<std::uint32_t> triggered;
+    for (QAction* action : window->MenuBar()->findChildren<QAction*>())
+        if (action->data().isValid())
+            QObject::connect(action, &QAction::triggered, window, [&triggered, action] {
+                triggered.push_back(action->data().toUInt());
+            });
+
+    // The letters of the menus, with the command modifier.
+    std::vector<std::pair<QKeySequence, std::uint32_t>> cases = {
+        {QKeySequence("Ctrl+Q"), MSG_QUIT},         {QKeySequence("Ctrl+U"), MSG_UNDO},
+        {QKeySequence("Ctrl+R"), MSG_REDO},         {QKeySequence("Ctrl+H"), MSG_HINT},
+        {QKeySequence("Ctrl+N"), MSG_NEW_GAME},     {QKeySequence("Ctrl+T"), MSG_RESTART},
+        {QKeySequence("Ctrl+F"), MSG_HALL_OF_FAME}, {QKeySequence("Ctrl+B"), B_ABOUT_REQUESTED},
+    };
+    // The desktop's own keys besides the letters. Quit is left out: without a desktop theme Qt
+    // knows no standard quit key; Ctrl+Q is the item's own letter anyway.
+    const std::pair<std::uint32_t, QKeySequence::StandardKey> standard[] = {
         {MSG_UNDO, QKeySequence::Undo},
         {MSG_REDO, QKeySequence::Redo},
         {MSG_NEW_GAME, QKeySequence::New},
         {MSG_RULES, QKeySequence::HelpContents},
     };
-    for (const auto& [code, standard] : cases) {
-        ASSERT_FALSE(QKeySequence::keyBindings(standard).isEmpty()) << code;
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            EXPECT_TRUE(window->ItemFor(code)->shortcuts().contains(key))
-                << code << " " << key.toString().toStdString();
+    for (const auto& [code, key] : standard) {
+        ASSERT_FALSE(QKeySequence::keyBindings(key).isEmpty()) << code;
+        for (const QKeySequence& binding : QKeySequence::keyBindings(key))
+            cases.emplace_back(binding, code);
+    }
+
+    // A key bound to two items would trigger neither.
+    for (const auto& [key, code] : cases) {
+        triggered.clear();
+        QTest::keySequence(window, key);
+        EXPECT_EQ(triggered, std::vector<std::uint32_t>{code}) << key.toString().toStdString();
     }
 }
 

@@ -65,6 +65,16 @@ std::string desktopEntryValue(const std::string& key) {
     return {};
 }
 
+// The title the window system shows for a window (its _NET_WM_NAME), or empty.
+std::string shownTitle(const XServer& x, WindowId window) {
+    std::string out;
+    if (!x.run({"xprop", "-id", std::to_string(window), "_NET_WM_NAME"}, &out)) return {};
+    const auto first = out.find('"');
+    const auto last = out.rfind('"');
+    return first != std::string::npos && last > first ? out.substr(first + 1, last - first - 1)
+                                                      : std::string();
+}
+
 void recordFigures(long startupMs, long peakKiB) {
     std::printf("[ figures  ] start-up to dealt board: %ld ms, peak RSS: %ld KiB\n", startupMs,
                 peakKiB);
@@ -176,6 +186,7 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
     const std::string entryClass = desktopEntryValue("StartupWMClass");
     ASSERT_FALSE(entryClass.empty());
     EXPECT_NE(wmClass.find("\"" + entryClass + "\""), std::string::npos) << wmClass;
+    EXPECT_EQ(shownTitle(session.x(), w.id), "Kelvaro");
 
     // 144 tiles, each of the 36 dealt kinds four times.
     const Grid dealt = look.grid;
@@ -326,6 +337,8 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     // The cleared board opens the hall of fame 50 pixels left of and 30 below the window.
     const WindowId fame = session.x().waitForWindow("^Kelva-Fame$", 5s);
     ASSERT_NE(fame, 0u) << "no hall of fame after the last pair";
+    // Shown as its own title, with nothing of the application's name appended.
+    EXPECT_EQ(shownTitle(session.x(), fame), "Kelva-Fame");
     EXPECT_EQ(session.x().geometry(fame).value_or(QRect()).topLeft(), QPoint(50, 130));
     ASSERT_TRUE(session.x().focus(fame));
     session.x().type("Kim Tester");
