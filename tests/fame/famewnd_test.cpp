@@ -35,6 +35,11 @@ std::string key(char prefix, int i) {
     return prefix + std::to_string(i);
 }
 
+// The name storeTable gives entry i when the case names none: "n0", "n1", ...
+std::string defaultName(int i) {
+    return key('n', i);
+}
+
 // Stores a table as the game would, leaving out the keys an entry has no value for.
 void storeTable(const std::vector<Entry>& entries, std::optional<std::int32_t> count = {}) {
     TPreferences prefs("Kelvaro_prefs");
@@ -45,7 +50,7 @@ void storeTable(const std::vector<Entry>& entries, std::optional<std::int32_t> c
         prefs.SetInt32(key('I', i).c_str(), e.time);
         if (e.date) prefs.SetInt32(key('D', i).c_str(), *e.date);
         if (e.size) prefs.SetString(key('Z', i).c_str(), e.size->c_str());
-        prefs.SetString(key('N', i).c_str(), e.name.value_or("n" + std::to_string(i)).c_str());
+        prefs.SetString(key('N', i).c_str(), e.name.value_or(defaultName(i)).c_str());
     }
 }
 
@@ -190,7 +195,7 @@ TEST_F(FameTest, RanksANewResultBelowEqualScoresAndDropsTheTenth) {
             } else {
                 // All five fields move together.
                 EXPECT_EQ(w->Score(i), c.stored[from]);
-                EXPECT_EQ(w->Name(i), "n" + std::to_string(from));
+                EXPECT_EQ(w->Name(i), defaultName(from));
                 EXPECT_EQ(w->Size(i), "18x8");
                 EXPECT_EQ(w->Date(i), 86400 * 365);
             }
@@ -389,7 +394,7 @@ TEST_F(FameTest, ResetEmptiesTheTableAndLeavesTheOldKeys) {
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(storedInt(key('P', i).c_str()), 800 - 100 * i);
-        EXPECT_EQ(storedString(key('N', i)), "n" + std::to_string(i));
+        EXPECT_EQ(storedString(key('N', i)), defaultName(i));
     }
 
     open(-1, -1, -1, -1);
