@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,9 @@ public:
         std::int32_t x1, y1, x2, y2;
         return rules.getHint_I(x1, y1, x2, y2, line);
     }
+    bool join(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+        return rules.findPath(x1, y1, x2, y2);
+    }
     void setField(std::int32_t x, std::int32_t y, std::int32_t id) { rules.SetField(x, y, id); }
     const std::vector<std::int32_t>& cells() const { return rules.field; }
     void load(const std::vector<std::int32_t>& cells) { rules.field = cells; }
@@ -53,6 +57,9 @@ public:
     bool hint() {
         std::int32_t x1, y1, x2, y2;
         return rules.getHint_I(x1, y1, x2, y2, line);
+    }
+    bool join(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+        return rules.findPath(x1, y1, x2, y2);
     }
     void setField(std::int32_t x, std::int32_t y, std::int32_t id) { rules.SetField(x, y, id); }
     std::vector<std::int32_t> cells() const {
@@ -193,6 +200,45 @@ template <class Side> void hintMidGame(benchmark::State& state, Size size) {
         total * 1000 / static_cast<double>(state.iterations() * positions.size() * kScans);
 }
 
+// findPath between every two tiles of the same id: on a full hard deal (quarters 0, where
+// nearly every search ends at the neighbouring tiles) or on the mid-game positions. The
+// counter is the mean time of one search.
+template <class Side> void joinAll(benchmark::State& state, Size size, bool fullBoard) {
+    std::vector<std::vector<std::int32_t>> positions;
+    if (fullBoard) {
+        PlainSide dealer;
+        dealer.setSize(size.w, size.h);
+        dealer.setLevel(9);
+        dealer.deal(1);
+        positions.push_back(dealer.cells());
+    } else {
+        positions = midGamePositions(size);
+    }
+    // The pairs of each position, made before anything is timed.
+    std::vector<std::vector<std::array<std::int32_t, 4>>> pairs(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        for (std::int32_t a = 0; a < size.w * size.h; ++a)
+            for (std::int32_t b = 0; b < size.w * size.h; ++b)
+                if (a != b && positions[i][a] != 0 && positions[i][a] == positions[i][b])
+                    pairs[i].push_back({a % size.w, a / size.w, b % size.w, b / size.w});
+    Side side;
+    side.setSize(size.w, size.h);
+    double total = 0;
+    std::size_t searches = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            side.load(positions[i]);
+            side.hint(); // brings the engine's masks up to date, as a move on the board would
+            const auto start = Clock::now();
+            for (const auto& [x1, y1, x2, y2] : pairs[i])
+                benchmark::DoNotOptimize(side.join(x1, y1, x2, y2));
+            total += since(start);
+            searches += pairs[i].size();
+        }
+    }
+    state.counters["per_search_us"] = total * 1000 / static_cast<double>(searches);
+}
+
 // The end-of-game test as the board makes it: a move empties two cells, then one getHint_I.
 // Whole random games of hard deals of seeds 1 to 10; each move timed, the median and the
 // slowest as counters (microseconds).
@@ -244,6 +290,12 @@ template <class Side> void registerSide() {
                                      size)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark(("FindPathFullBoard30x16/" + side).c_str(), joinAll<Side>,
+                                 kLargest, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FindPathMidGame30x16/" + side).c_str(), joinAll<Side>, kLargest,
+                                 false)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("AfterMove30x16/" + side).c_str(), afterMove<Side>, kLargest)
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
@@ -253,12 +305,16 @@ template <class Side> void registerSide() {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With --benchmark_repetitions the least figure of the repetitions is kept: on a
+        // shared machine every disturbance only ever adds time.
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
+            const bool first = !figures.contains(run.run_name.function_name);
             Figures& f = figures[run.run_name.function_name];
-            f.time = run.GetAdjustedRealTime();
+            f.time =
+                first ? run.GetAdjustedRealTime() : std::min(f.time, run.GetAdjustedRealTime());
             for (const auto& [key, counter] : run.counters)
-                f.counters[key] = counter.value;
+                f.counters[key] = first ? counter.value : std::min(f.counters[key], counter.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -370,6 +371,17 @@ struct BoardRules::ScanState {
         return false;
     }
 
+    // Whether two different tiles can be joined, and if so the line findPath leaves for them
+    // (for any two tiles; their ids do not matter).
+    bool joinTiles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
+        if (!joinable(reach(x1, y1), x2, y2)) {
+            p.fill(kNoPoint);
+            return false;
+        }
+        pairLine(x1, y1, x2, y2, p);
+        return true;
+    }
+
     // The line findPath leaves for a pair findPair returned. When there is no line of one or
     // two segments, every working first corner P is a position A reaches along its row (or
     // column), and the line is A, P, Q, B with Q in P's column and B's row (or P's row and
@@ -505,8 +517,25 @@ bool BoardRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) 
 }
 
 bool BoardRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (const ScanState* state = scanState())
+    // On a full board most searches are over before they start: a tile boxed in on all four
+    // sides (the ring counts as empty) joins only a neighbour. A few cell reads tell, with no
+    // need to bring the masks up to date first.
+    const auto boxedIn = [this](int32_t x, int32_t y) {
+        return GetField(x - 1, y) != 0 && GetField(x + 1, y) != 0 && GetField(x, y - 1) != 0 &&
+               GetField(x, y + 1) != 0;
+    };
+    if (inGrid(x1, y1) && inGrid(x2, y2) && GetField(x1, y1) != 0 && GetField(x2, y2) != 0 &&
+        std::abs(x1 - x2) + std::abs(y1 - y2) > 1 && (boxedIn(x1, y1) || boxedIn(x2, y2))) {
+        clearHistory();
+        return false;
+    }
+    if (const ScanState* state = scanState()) {
+        // Two different tiles, as every caller passes them: the scan's own test. Anything
+        // else (an empty cell, a ring position, one cell twice) gets the search proper.
+        if ((x1 != x2 || y1 != y2) && state->grid.occupied(x1, y1) && state->grid.occupied(x2, y2))
+            return state->joinTiles(x1, y1, x2, y2, path);
         return threeSegmentPath(state->grid, x1, y1, x2, y2, path);
+    }
     return threeSegmentPath(CellGrid{field, width, height}, x1, y1, x2, y2, path);
 }
 
