@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -39,10 +40,21 @@ bool SingleLaunch::claim() {
     return true;
 }
 
+// The socket may live in the shared temporary directory, where another user could have
+// bound the name first. Only a copy run by this same user may be handed the launch.
+static bool peerIsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return false;
+    return peer.uid == getuid();
+}
+
 bool SingleLaunch::askRunningCopy() const {
     QLocalSocket running;
     running.connectToServer(name);
     if (!running.waitForConnected(kConnectTimeoutMs)) return false;
+    if (!peerIsThisUser(running)) return false;
     running.write(kActivate);
     running.waitForBytesWritten(kConnectTimeoutMs);
     running.disconnectFromServer();
