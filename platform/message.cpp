@@ -210,7 +210,16 @@ bool parseFloat(std::string_view w, float* v) {
         *v = f;
         return true;
     }
-    if (w.empty() || w[0] == '+' || w.find('(') != std::string_view::npos) return false;
+    if (w == "inf" || w == "-inf") {
+        *v = w[0] == '-' ? -std::numeric_limits<float>::infinity()
+                         : std::numeric_limits<float>::infinity();
+        return true;
+    }
+    // Otherwise a plain decimal: from_chars alone would also take "nan", "infinity" and the
+    // like, which are no part of the format.
+    if (w.empty() || w[0] == '+' ||
+        w.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+        return false;
     auto res = std::from_chars(w.data(), w.data() + w.size(), *v);
     return res.ec == std::errc() && res.ptr == w.data() + w.size();
 }

@@ -240,9 +240,15 @@ void View::StrokeLine(Point a, Point b) {
     double shift = int(std::lround(width)) % 2 == 1 ? 0.5 : 0.0;
     QPen pen(drawingColor(highColor_, mode_, img), width, Qt::SolidLine, Qt::SquareCap,
              Qt::MiterJoin);
-    p.setPen(pen);
     QPointF qa(a.x + shift, a.y + shift), qb(b.x + shift, b.y + shift);
-    p.drawLine(qa, qb);
+    if (qa == qb) {
+        // A line of no length is the square of its caps. Qt's one-pixel pen puts such a dot
+        // on the pixel below and to the right, so the square is filled instead.
+        p.fillRect(QRectF(qa.x() - width / 2, qa.y() - width / 2, width, width), pen.color());
+    } else {
+        p.setPen(pen);
+        p.drawLine(qa, qb);
+    }
     int extra = int(std::ceil(width)) + 1;
     QRect touched =
         QRectF(qa, qb).normalized().toAlignedRect().adjusted(-extra, -extra, extra, extra);

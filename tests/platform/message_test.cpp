@@ -172,6 +172,35 @@ TEST(Message, UnflattenReadsOneMessageAndIgnoresWhatFollows) {
     EXPECT_EQ(m.what, 1u);
 }
 
+TEST(Message, FloatsReadInEveryDocumentedSpelling) {
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"0.5", 0.5f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"-.25", -0.25f},
+        {"1E3", 1000.0f},
+        {"1e+3", 1000.0f},
+        {"2.5e-1", 0.25f},
+        {"0.50", 0.5f},
+        {"1e-45", std::numeric_limits<float>::denorm_min()},
+        {"-0", -0.0f},
+        {"inf", std::numeric_limits<float>::infinity()},
+        {"-inf", -std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : cases) {
+        Message m;
+        ASSERT_TRUE(
+            m.Unflatten("kelvaro-message 1 'pref'\nfloat \"a\" " + std::string(c.text) + "\nend\n"))
+            << c.text;
+        float f = 0;
+        ASSERT_TRUE(m.FindFloat("a", &f));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f), std::bit_cast<std::uint32_t>(c.value)) << c.text;
+    }
+}
+
 TEST(Message, FailedUnflattenLeavesTheMessageAsItWas) {
     const char* bad[] = {
         "",
@@ -189,7 +218,15 @@ TEST(Message, FailedUnflattenLeavesTheMessageAsItWas) {
         "kelvaro-message 1 'pref'\nint32 a 1\nend\n",                   // unquoted name
         "kelvaro-message 1 'pref'\nfloat \"a\" 1e99\nend\n",            // beyond float
         "kelvaro-message 1 'pref'\nfloat \"a\" nan(0x00000001)\nend\n", // bits not a NaN
-        "kelvaro-message 1 'pref'\nstring \"a\" \"open\nend\n",         // unclosed string
+        // Spellings of special values other than the format's own.
+        "kelvaro-message 1 'pref'\nfloat \"a\" nan\nend\n",
+        "kelvaro-message 1 'pref'\nfloat \"a\" -nan\nend\n",
+        "kelvaro-message 1 'pref'\nfloat \"a\" Infinity\nend\n",
+        "kelvaro-message 1 'pref'\nfloat \"a\" INF\nend\n",
+        "kelvaro-message 1 'pref'\nfloat \"a\" 0x1p3\nend\n",
+        "kelvaro-message 1 'pref'\nfloat \"a\" 1e-46\nend\n", // would read as zero
+        "kelvaro-message 1 'pref'\nfloat \"a\" 1e\nend\n",
+        "kelvaro-message 1 'pref'\nstring \"a\" \"open\nend\n", // unclosed string
         "kelvaro-message 1 'pref'\nstring \"a\" \"bad \\q escape\"\nend\n",
         "kelvaro-message 1 'pref'\nstring \"a\" \"\\x4\"\nend\n",
         "kelvaro-message 1 'pref'\nstring \"a\" \"x\" \"y\"\nend\n",

@@ -139,6 +139,25 @@ TEST(View, StrokeCoverageFollowsPixelCentres) {
             EXPECT_EQ(colsWith(v.Image(), 50, rgb(255, 0, 0)), c.colsAtY50) << c.pen;
         }
     }
+    // A line from a point to itself is the square its ends would have: exactly these pixels.
+    const struct {
+        float pen;
+        int first, last; // rows and columns of the square
+    } dots[] = {{1, 10, 10}, {2, 9, 10}, {3, 9, 11}, {6, 7, 12}};
+    for (const auto& d : dots) {
+        View v(Rect(0, 0, 19, 19), "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
+        v.SetViewColor(0, 0, 0);
+        v.Invalidate();
+        v.SetHighColor(255, 0, 0);
+        v.SetPenSize(d.pen);
+        v.StrokeLine(Point(10, 10), Point(10, 10));
+        for (int x = 0; x < 20; ++x) {
+            const std::vector<int> want =
+                x >= d.first && x <= d.last ? range(d.first, d.last) : std::vector<int>{};
+            EXPECT_EQ(rowsWith(v.Image(), x, rgb(255, 0, 0)), want) << d.pen << " column " << x;
+        }
+    }
+
     // Square ends: a 6-pixel line reaches 3 pixels past each end point, so an L of two
     // strokes has a full corner.
     View v(Rect(0, 0, 119, 119), "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
