@@ -103,6 +103,39 @@ bool requireSize(const std::map<std::string, std::string>& options, Size& size, 
     return true;
 }
 
+// The shuffle factor of the --level option: easy, medium or hard.
+bool requireLevel(const std::map<std::string, std::string>& options, std::int32_t& shuffle,
+                  Error& error) {
+    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
+    const auto level = options.find("level");
+    if (level == options.end() || !levels.contains(level->second)) {
+        error.message = level == options.end()
+                            ? "missing option --level"
+                            : "--level '" + level->second + "' is not easy, medium or hard";
+        return false;
+    }
+    shuffle = levels.at(level->second);
+    return true;
+}
+
+constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
+
+// The --seed option: a number from 0 to 4294967295.
+bool requireSeed(const std::map<std::string, std::string>& options, std::int64_t& seed,
+                 Error& error) {
+    const auto seedText = options.find("seed");
+    const auto parsed =
+        seedText == options.end() ? std::nullopt : parseInteger(seedText->second, 0, kMaxSeed);
+    if (!parsed) {
+        error.message = seedText == options.end() ? "missing option --seed"
+                                                  : "--seed '" + seedText->second +
+                                                        "' is not a number from 0 to 4294967295";
+        return false;
+    }
+    seed = *parsed;
+    return true;
+}
+
 void printGrid(const BoardRules& board, std::ostream& out) {
     for (std::int32_t y = 0; y < board.GetHeight(); ++y) {
         for (std::int32_t x = 0; x < board.GetWidth(); ++x)
@@ -208,29 +241,12 @@ bool readGrid(std::istream& in, BoardRules& board, Error& error) {
 int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) {
     std::map<std::string, std::string> options;
     Size size{};
+    std::int32_t shuffle = 0;
+    std::int64_t seed = 0;
     if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
-        !requireSize(options, size, error))
+        !requireSize(options, size, error) || !requireLevel(options, shuffle, error) ||
+        !requireSeed(options, seed, error))
         return kBadInput;
-
-    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
-    const auto level = options.find("level");
-    if (level == options.end() || !levels.contains(level->second)) {
-        error.message = level == options.end()
-                            ? "missing option --level"
-                            : "--level '" + level->second + "' is not easy, medium or hard";
-        return kBadInput;
-    }
-    const auto seedText = options.find("seed");
-    const auto seed =
-        seedText == options.end()
-            ? std::nullopt
-            : parseInteger(seedText->second, 0, std::numeric_limits<std::uint32_t>::max());
-    if (!seed) {
-        error.message = seedText == options.end() ? "missing option --seed"
-                                                  : "--seed '" + seedText->second +
-                                                        "' is not a number from 0 to 4294967295";
-        return kBadInput;
-    }
     std::int64_t count = 1;
     if (const auto countText = options.find("count"); countText != options.end()) {
         const auto parsed =
@@ -243,8 +259,8 @@ int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) 
     }
 
     // One generator, seeded once: each deal continues the sequence of the one before.
-    BoardRules board(static_cast<std::uint32_t>(*seed));
-    board.SetShuffle(levels.at(level->second));
+    BoardRules board(static_cast<std::uint32_t>(seed));
+    board.SetShuffle(shuffle);
     board.setGridSize(size.w, size.h);
     for (std::int64_t k = 0; k < count; ++k) {
         board.newGame();
@@ -260,28 +276,12 @@ int timeDeals(const std::vector<std::string>& args, std::ostream& out, Error& er
     constexpr std::int64_t kMaxTimedDeals = 1000000; // keeps the list of times bounded
     std::map<std::string, std::string> options;
     Size size{};
+    std::int32_t shuffle = 0;
+    std::int64_t seed = 0;
     if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
-        !requireSize(options, size, error))
+        !requireSize(options, size, error) || !requireLevel(options, shuffle, error) ||
+        !requireSeed(options, seed, error))
         return kBadInput;
-
-    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
-    const auto level = options.find("level");
-    if (level == options.end() || !levels.contains(level->second)) {
-        error.message = level == options.end()
-                            ? "missing option --level"
-                            : "--level '" + level->second + "' is not easy, medium or hard";
-        return kBadInput;
-    }
-    constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
-    const auto seedText = options.find("seed");
-    const auto seed =
-        seedText == options.end() ? std::nullopt : parseInteger(seedText->second, 0, kMaxSeed);
-    if (!seed) {
-        error.message = seedText == options.end() ? "missing option --seed"
-                                                  : "--seed '" + seedText->second +
-                                                        "' is not a number from 0 to 4294967295";
-        return kBadInput;
-    }
     std::int64_t count = 1;
     if (const auto countText = options.find("count"); countText != options.end()) {
         const auto parsed = parseInteger(countText->second, 1, kMaxTimedDeals);
@@ -292,19 +292,19 @@ int timeDeals(const std::vector<std::string>& args, std::ostream& out, Error& er
         }
         count = *parsed;
     }
-    if (*seed + count - 1 > kMaxSeed) {
-        error.message = "--seed " + std::to_string(*seed) + " with --count " +
+    if (seed + count - 1 > kMaxSeed) {
+        error.message = "--seed " + std::to_string(seed) + " with --count " +
                         std::to_string(count) + " needs seeds beyond 4294967295";
         return kBadInput;
     }
 
     BoardRules board;
-    board.SetShuffle(levels.at(level->second));
+    board.SetShuffle(shuffle);
     board.setGridSize(size.w, size.h);
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(count));
     for (std::int64_t k = 0; k < count; ++k) {
-        board.seedRandom(static_cast<std::uint32_t>(*seed + k));
+        board.seedRandom(static_cast<std::uint32_t>(seed + k));
         const auto start = std::chrono::steady_clock::now();
         board.newGame();
         const auto end = std::chrono::steady_clock::now();
