@@ -18,6 +18,17 @@
 using platform::Message;
 using platform::Rect;
 
+namespace {
+
+// A view that counts its pulses.
+struct Counter : platform::View {
+    using platform::View::View;
+    int pulses = 0;
+    void Pulse() override { ++pulses; }
+};
+
+} // namespace
+
 TEST(Looper, MessagesWaitForTheFirstShowThenRunInPostingOrder) {
     auto* w = new RecordingWindow;
     QPointer<RecordingWindow> guard(w);
@@ -53,11 +64,6 @@ TEST(Looper, MessagesWaitForTheFirstShowThenRunInPostingOrder) {
 TEST(Looper, SynchronousAlertBlocksOnlyItsOwnWindowsQueueAndPulses) {
     auto* blocked = new RecordingWindow;
     auto* other = new RecordingWindow;
-    struct Counter : platform::View {
-        using platform::View::View;
-        int pulses = 0;
-        void Pulse() override { ++pulses; }
-    };
     auto* counter =
         new Counter(Rect(0, 0, 9, 9), "", platform::B_FOLLOW_NONE, platform::B_PULSE_NEEDED);
     blocked->AddChild(counter);
@@ -104,11 +110,6 @@ TEST(Looper, SynchronousAlertBlocksOnlyItsOwnWindowsQueueAndPulses) {
 }
 
 TEST(Looper, PulsesComeAtTheSetRateToViewsThatAskForThem) {
-    struct Counter : platform::View {
-        using platform::View::View;
-        int pulses = 0;
-        void Pulse() override { ++pulses; }
-    };
     RecordingWindow w;
     auto* wants = new Counter(Rect(0, 0, 9, 9), "", platform::B_FOLLOW_NONE,
                               platform::B_WILL_DRAW | platform::B_PULSE_NEEDED);

@@ -228,29 +228,23 @@ TEST_F(Settings, ReadOnlyDirectoryOrFileKeepsTheOldFileExactly) {
     ::chmod(root.c_str(), 0755);
     ::chmod(file.c_str(), 0644);
 
+    // Reads the old value and tries to save a new one.
+    const auto changeSize = [] {
+        TPreferences prefs("Kelvaro_prefs");
+        if (prefs.GetInt32("Size", 0) != 302) return 1;
+        prefs.SetInt32("Size", 304);
+        return 0;
+    };
+
     // The directory and the file belong to someone else: neither can be written.
-    int status = runInChild(
-        [] {
-            TPreferences prefs("Kelvaro_prefs");
-            if (prefs.GetInt32("Size", 0) != 302) return 1;
-            prefs.SetInt32("Size", 304);
-            return 0;
-        },
-        true);
+    int status = runInChild(changeSize, true);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile(file), old);
     EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 
     // A writable directory but a read-only file: the file is still left alone.
     ::chmod(dir.c_str(), 0777);
-    status = runInChild(
-        [] {
-            TPreferences prefs("Kelvaro_prefs");
-            if (prefs.GetInt32("Size", 0) != 302) return 1;
-            prefs.SetInt32("Size", 304);
-            return 0;
-        },
-        true);
+    status = runInChild(changeSize, true);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile(file), old);
     EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
