@@ -213,10 +213,13 @@ TEST(Application, QuitRequestClosesEveryWindowOnceAndEndsRun) {
     MainLikeWindow* main = nullptr;
     MainLikeWindow* hidden = nullptr;
     app.PostMessage(7); // queued before Run: handled after ReadyToRun
+    int mainAsked = 0, hiddenAsked = 0;
     app.onReady = [&] {
         EXPECT_TRUE(app.codes.empty());
         main = new MainLikeWindow(&mainDestroyed);
         hidden = new MainLikeWindow(&hiddenDestroyed);
+        main->quitAskedTotal = &mainAsked;
+        hidden->quitAskedTotal = &hiddenAsked;
         main->Show();
         QTimer::singleShot(50, [&] { main->close(); }); // the close button
     };
@@ -224,6 +227,10 @@ TEST(Application, QuitRequestClosesEveryWindowOnceAndEndsRun) {
     EXPECT_EQ(app.ready, 1);
     EXPECT_TRUE(mainDestroyed);
     EXPECT_TRUE(hiddenDestroyed); // a window never shown is closed as well
+    // The closed window is not asked again, though its quit request reached the application,
+    // and neither window's second request asks anyone.
+    EXPECT_EQ(mainAsked, 1);
+    EXPECT_EQ(hiddenAsked, 1);
     EXPECT_TRUE(platform::Window::Windows().empty());
     ASSERT_FALSE(app.codes.empty());
     EXPECT_EQ(app.codes.front(), 7u);
