@@ -351,6 +351,12 @@ void Message::MakeEmpty() {
 }
 
 bool Message::Flatten(std::string* out) const {
+    // What Unflatten would refuse is not written, so every written message reads back.
+    std::size_t values = 0;
+    for (const Field& f : fields_)
+        values += f.values.size();
+    if (values > kMaxValues) return false;
+
     std::string s;
     s += kMagic;
     s += ' ';

@@ -72,7 +72,8 @@ public:
     bool IsEmpty() const { return fields_.empty(); }
 
     // The message in the text format of settings/FORMAT.md. Fails (false, *out untouched) only
-    // when the result would be larger than kMaxFlattenedSize.
+    // when the result would be larger than kMaxFlattenedSize or hold more than kMaxValues
+    // values, so that whatever it writes Unflatten reads back.
     bool Flatten(std::string* out) const;
     // Reads one message from the start of data and replaces this message's code and fields
     // with it; whatever follows the message's end line is ignored. On any error (bad syntax,

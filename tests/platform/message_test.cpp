@@ -252,6 +252,15 @@ TEST(Message, SizeLimitsHoldBothWays) {
     EXPECT_FALSE(big.Flatten(&text)); // would be unreadable, so it is not written
     EXPECT_EQ(text, "untouched");
 
+    // As many values as a reader takes round-trip; one more is neither read nor written.
+    Message most(1);
+    for (std::size_t i = 0; i < Message::kMaxValues; ++i)
+        most.AddInt32(i % 2 ? "a" : "b", std::int32_t(i));
+    EXPECT_TRUE(roundTrip(most) == most);
+    most.AddInt32("c", 1);
+    EXPECT_FALSE(most.Flatten(&text));
+    EXPECT_EQ(text, "untouched");
+
     std::string many = "kelvaro-message 1 'pref'\n";
     for (std::size_t i = 0; i <= Message::kMaxValues; ++i)
         many += "int32 \"a\" 1\n";
