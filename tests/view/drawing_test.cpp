@@ -1,7 +1,10 @@
 // Board drawing: faces on the felt, highlights, one-cell updates, the joining line and hints.
 #include "tests/view/boardfixture.h"
 
+#include "platform/resources.h"
+
 #include <ostream>
+#include <set>
 #include <string>
 
 using platform::Point;
@@ -57,6 +60,22 @@ TEST_F(BoardFixture, DrawPaintsExactlyTheTilesOnTheFelt) {
               felt.copy(board->CellRect(5, 2).ToQRect()));
     EXPECT_EQ(img.copy(board->CellRect(6, 2).ToQRect()),
               felt.copy(board->CellRect(6, 2).ToQRect()));
+}
+
+TEST_F(BoardFixture, TheFeltIsTiledOverTheViewFromItsTopLeft) {
+    const std::unique_ptr<platform::Bitmap> feltPicture(
+        platform::GetBitmap(platform::B_PNG_TYPE, 1));
+    if (!feltPicture) GTEST_SKIP() << "this build carries no felt picture";
+    const QImage felt = feltPicture->Image().convertToFormat(QImage::Format_RGB32);
+    sizeBoard(18, 8);
+    clearBoard();
+    const QImage img = image();
+    ASSERT_GT(img.width(), felt.width()); // the view is large enough to show the repeat
+    ASSERT_GT(img.height(), felt.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_EQ(img.pixel(x, y), felt.pixel(x % felt.width(), y % felt.height()))
+                << "at " << x << "," << y;
 }
 
 TEST_F(BoardFixture, AnUpdateRectangleRepaintsOnlyTheCellsItTouches) {
@@ -246,6 +265,7 @@ struct UndrawCase {
     int w, h, screenWidth, screenHeight;
     Path path;
     std::vector<std::pair<int, int>> blockers; // tiles the line goes round
+    std::set<std::pair<int, int>> passed;      // the grid cells the line passes
 };
 
 void PrintTo(const UndrawCase& c, std::ostream* os) {
@@ -266,9 +286,11 @@ TEST_P(UndrawLine, ErasesTheLineAndClearsTheHighlightsAlongIt) {
     place(b.x, b.y, 5);
     for (auto [x, y] : c.blockers)
         place(x, y, 9);
-    // A highlight off the line stays.
-    place(c.w - 1, 0, 12);
-    board->SetMarked(c.w - 1, 0, true);
+    // Every cell starts highlighted, so that the cells whose highlight goes are exactly the
+    // ones the erasing touched.
+    for (int x = 0; x < c.w; ++x)
+        for (int y = 0; y < c.h; ++y)
+            board->SetMarked(x, y, true);
     redraw();
     board->path = c.path;
     board->drawArrow(a.x, a.y, b.x, b.y);
@@ -280,9 +302,11 @@ TEST_P(UndrawLine, ErasesTheLineAndClearsTheHighlightsAlongIt) {
 
     for (const History& p : board->GetPath())
         EXPECT_EQ(p, (History{-2, -2}));
-    EXPECT_FALSE(board->GetMarked(a.x, a.y));
-    EXPECT_FALSE(board->GetMarked(b.x, b.y));
-    EXPECT_TRUE(board->GetMarked(c.w - 1, 0));
+    std::set<std::pair<int, int>> cleared;
+    for (int x = 0; x < c.w; ++x)
+        for (int y = 0; y < c.h; ++y)
+            if (!board->GetMarked(x, y)) cleared.insert({x, y});
+    EXPECT_EQ(cleared, c.passed);
     // Nothing of the line or the removed tiles is left: the view is what a fresh redraw of
     // the position paints.
     const QImage after = image().copy();
@@ -292,30 +316,57 @@ TEST_P(UndrawLine, ErasesTheLineAndClearsTheHighlightsAlongIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, UndrawLine,
-    ::testing::Values(
-        UndrawCase{"neighbours", 18, 8, 1024, 768, Path{{{2, 3}, {3, 3}, {-2, -2}, {-2, -2}}}, {}},
-        UndrawCase{"ring above",
-                   18,
-                   8,
-                   1024,
-                   768,
-                   Path{{{2, 0}, {2, -1}, {5, -1}, {5, 0}}},
-                   {{3, 0}, {4, 0}}},
-        UndrawCase{"ring right at 0.6",
-                   30,
-                   16,
-                   1024,
-                   768,
-                   Path{{{29, 3}, {30, 3}, {30, 6}, {29, 6}}},
-                   {{29, 4}, {29, 5}}},
-        // At 16 x 22 the bottom ring line runs over the last row's tiles.
-        UndrawCase{"ring below at 0.4",
-                   26,
-                   14,
-                   640,
-                   480,
-                   Path{{{2, 13}, {2, 14}, {5, 14}, {5, 13}}},
-                   {{3, 13}, {4, 13}}}),
+    ::testing::Values(UndrawCase{"neighbours",
+                                 18,
+                                 8,
+                                 1024,
+                                 768,
+                                 Path{{{2, 3}, {3, 3}, {-2, -2}, {-2, -2}}},
+                                 {},
+                                 {{2, 3}, {3, 3}}},
+                      UndrawCase{"one corner",
+                                 18,
+                                 8,
+                                 1024,
+                                 768,
+                                 Path{{{1, 1}, {4, 1}, {4, 3}, {-2, -2}}},
+                                 {},
+                                 {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}}},
+                      // Leftwards and upwards: every cell from the smaller to the larger end.
+                      UndrawCase{
+                          "two corners backwards",
+                          18,
+                          8,
+                          1024,
+                          768,
+                          Path{{{6, 5}, {3, 5}, {3, 2}, {1, 2}}},
+                          {},
+                          {{6, 5}, {5, 5}, {4, 5}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {2, 2}, {1, 2}}},
+                      UndrawCase{"ring above",
+                                 18,
+                                 8,
+                                 1024,
+                                 768,
+                                 Path{{{2, 0}, {2, -1}, {5, -1}, {5, 0}}},
+                                 {{3, 0}, {4, 0}},
+                                 {{2, 0}, {5, 0}}},
+                      UndrawCase{"ring right at 0.6",
+                                 30,
+                                 16,
+                                 1024,
+                                 768,
+                                 Path{{{29, 3}, {30, 3}, {30, 6}, {29, 6}}},
+                                 {{29, 4}, {29, 5}},
+                                 {{29, 3}, {29, 6}}},
+                      // At 16 x 22 the bottom ring line runs over the last row's tiles.
+                      UndrawCase{"ring below at 0.4",
+                                 26,
+                                 14,
+                                 640,
+                                 480,
+                                 Path{{{2, 13}, {2, 14}, {5, 14}, {5, 13}}},
+                                 {{3, 13}, {4, 13}},
+                                 {{2, 13}, {5, 13}}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)

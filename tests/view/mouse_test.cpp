@@ -151,24 +151,27 @@ TEST_F(MouseFixture, AClickOnACellErasesTheShownLineFirst) {
 }
 
 TEST_F(MouseFixture, APrimaryClickInTheMarginClearsAHintButNotTheSelection) {
-    sizeBoard(18, 8);
-    for (bool selectedIsInHint : {false, true}) {
-        clearBoard();
-        place(0, 4, 9);
-        place(1, 4, 9);
-        place(6, 6, 2);
-        redraw();
-        const Cell selected = selectedIsInHint ? Cell{0, 4} : Cell{6, 6};
-        clickCell(selected.first, selected.second);
-        board->getHint();
-        ASSERT_TRUE(board->GetMarked(1, 4));
+    sizeBoard(18, 8); // view 760 x 488: the grid is x 20..739, y 20..467
+    const QPoint margins[] = {{5, 5}, {750, 100}, {100, 478}, {750, 478}};
+    for (QPoint at : margins) {
+        for (bool selectedIsInHint : {false, true}) {
+            clearBoard();
+            place(0, 4, 9);
+            place(1, 4, 9);
+            place(6, 6, 2);
+            redraw();
+            const Cell selected = selectedIsInHint ? Cell{0, 4} : Cell{6, 6};
+            clickCell(selected.first, selected.second);
+            board->getHint();
+            ASSERT_TRUE(board->GetMarked(1, 4));
 
-        click(5, 5);
-        EXPECT_EQ(selection(), selected);
-        EXPECT_EQ(highlighted(), std::set<Cell>{selected});
-        // The line is still held and counts down; the click did not erase it.
-        EXPECT_TRUE(lineShown());
-        EXPECT_EQ(board->ArrowTime(), 2000);
+            click(float(at.x()), float(at.y()));
+            EXPECT_EQ(selection(), selected) << at.x() << "," << at.y();
+            EXPECT_EQ(highlighted(), std::set<Cell>{selected}) << at.x() << "," << at.y();
+            // The line is still held and counts down; the click did not erase it.
+            EXPECT_TRUE(lineShown()) << at.x() << "," << at.y();
+            EXPECT_EQ(board->ArrowTime(), 2000);
+        }
     }
 }
 
@@ -210,13 +213,28 @@ TEST_F(MouseFixture, ASecondaryClickOnNoTileChangesNothing) {
 }
 
 TEST_F(MouseFixture, BothButtonsActAsPrimaryThenSecondary) {
-    layOutPlayfield();
-    clickCell(A.first, A.second);
-    clickCell(B.first, B.second, B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON);
-    // The primary action moved the selection to B, the secondary one then dropped it and lit
-    // every tile of B's kind.
-    EXPECT_EQ(selection(), kNone);
-    EXPECT_EQ(highlighted(), (std::set<Cell>{B, B2}));
+    const struct {
+        const char* name;
+        Cell click; // with both buttons, while A is selected
+        std::set<Cell> highlighted;
+        bool removed;
+    } cases[] = {
+        // The primary action moves the selection to B, the secondary one then drops it and
+        // lights every tile of B's kind.
+        {"another kind", B, {B, B2}, false},
+        // The primary action removes the pair; the secondary one then finds an empty cell and
+        // does nothing, so the pair stays lit under its line and A3 is not lit.
+        {"A's partner", A2, {A, A2}, true},
+    };
+    for (const auto& c : cases) {
+        layOutPlayfield();
+        clickCell(A.first, A.second);
+        clickCell(c.click.first, c.click.second, B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON);
+        EXPECT_EQ(selection(), kNone) << c.name;
+        EXPECT_EQ(highlighted(), c.highlighted) << c.name;
+        EXPECT_EQ(lineShown(), c.removed) << c.name;
+        EXPECT_EQ(board->canUndo(), c.removed) << c.name;
+    }
 }
 
 TEST_F(MouseFixture, UndoAndRedoRedrawTheCellsTheyChange) {
