@@ -382,19 +382,35 @@ struct BoardRules::ScanState {
         return true;
     }
 
-    // The line findPath leaves for a pair findPair returned. When there is no line of one or
-    // two segments, every working first corner P is a position A reaches along its row (or
-    // column), and the line is A, P, Q, B with Q in P's column and B's row (or P's row and
-    // B's column): these are exactly the columns (rows) of the joinable test. So the probe
-    // that the search tries first among those that work is the nearest such column right of
-    // A, else the nearest row below, else the nearest column left, else the nearest row above.
+    // The line findPath leaves for two tiles that can be joined, read off the two masks of
+    // the joinable test. With c a column of the first mask and r a row of the second, the
+    // search's order of trial becomes: the straight line (c or r through both tiles), the
+    // corner in A's row (c = B's column), the corner in A's column (c = A's column), then
+    // the first corners P in line with A: the nearest c right of A (line A, P, (c, y2), B),
+    // the nearest r below, the nearest c left, the nearest r above.
     void pairLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
-        p.fill(kNoPoint);
-        if (simplePath(grid, x1, y1, x2, y2, p)) return;
         const Reach a = reach(x1, y1);
         const Reach b = reach(x2, y2);
         const std::uint64_t columns = clearColumns(a, b);
         const std::uint64_t rowsClear = clearRows(a, b);
+        const std::uint64_t x1Bit = std::uint64_t{1} << (x1 + 1);
+        const std::uint64_t y1Bit = std::uint64_t{1} << (y1 + 1);
+        p.fill(kNoPoint);
+        if ((x1 == x2 && (columns & x1Bit) != 0) || (y1 == y2 && (rowsClear & y1Bit) != 0)) {
+            p[0] = {x1, y1};
+            p[1] = {x2, y2};
+            return;
+        }
+        if (x1 != x2 && y1 != y2) {
+            if ((columns >> (x2 + 1) & 1) != 0) {
+                p = {{{x1, y1}, {x2, y1}, {x2, y2}, kNoPoint}};
+                return;
+            }
+            if ((columns & x1Bit) != 0) {
+                p = {{{x1, y1}, {x1, y2}, {x2, y2}, kNoPoint}};
+                return;
+            }
+        }
         const auto column = [&](std::uint64_t bits, bool nearestAbove) {
             const int32_t bit = nearestAbove ? std::countr_zero(bits) : 63 - std::countl_zero(bits);
             p = {{{x1, y1}, {bit - 1, y1}, {bit - 1, y2}, {x2, y2}}};
@@ -407,11 +423,9 @@ struct BoardRules::ScanState {
             return column(right, true);
         if (const std::uint64_t down = rowsClear & (~std::uint64_t{0} << (y1 + 2)); down != 0)
             return row(down, true);
-        if (const std::uint64_t left = columns & ((std::uint64_t{1} << (x1 + 1)) - 1); left != 0)
-            return column(left, false);
-        if (const std::uint64_t up = rowsClear & ((std::uint64_t{1} << (y1 + 1)) - 1); up != 0)
-            return row(up, false);
-        // Not reached for a pair findPair returned; the search proper settles it anyway.
+        if (const std::uint64_t left = columns & (x1Bit - 1); left != 0) return column(left, false);
+        if (const std::uint64_t up = rowsClear & (y1Bit - 1); up != 0) return row(up, false);
+        // Not reached for tiles that can be joined; the search proper settles it anyway.
         threeSegmentPath(grid, x1, y1, x2, y2, p);
     }
 
