@@ -11,6 +11,7 @@ struct ScaleCase {
     int screenWidth, screenHeight;
     int w, h;
     float tileWidth, tileHeight;
+    int right, bottom; // the window's bounds: (0, 0)-(right, bottom)
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
@@ -26,9 +27,9 @@ TEST_P(ScaleSearch, PicksTheLargestScaleThatFitsAndResizesTheWindow) {
     sizeBoard(c.w, c.h, c.screenWidth, c.screenHeight);
     EXPECT_EQ(board->TileWidth(), c.tileWidth);
     EXPECT_EQ(board->TileHeight(), c.tileHeight);
-    EXPECT_EQ(window->Bounds(), Rect(0, 0, c.w * c.tileWidth + 39, c.h * c.tileHeight + 78));
+    EXPECT_EQ(window->Bounds(), Rect(0, 0, c.right, c.bottom));
     // The board follows the window: the grid plus a 20-pixel margin on each side.
-    EXPECT_EQ(board->Bounds().IntegerWidth(), int(c.w * c.tileWidth) + 40);
+    EXPECT_EQ(board->Bounds().IntegerWidth(), c.right + 1);
     for (int f = 0; f < Board::kFaceCount; ++f) {
         ASSERT_NE(board->Tile(f), nullptr) << f;
         EXPECT_EQ(board->Tile(f)->Bounds(), Rect(0, 0, c.tileWidth - 1, c.tileHeight - 1));
@@ -40,21 +41,26 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, ScaleSearch,
     ::testing::Values(
         // 1024 x 768: frame 1023 x 767.
-        ScaleCase{1024, 768, 14, 6, 40, 56}, ScaleCase{1024, 768, 18, 8, 40, 56},
-        ScaleCase{1024, 768, 24, 12, 40, 56}, ScaleCase{1024, 768, 26, 14, 32, 44},
-        ScaleCase{1024, 768, 30, 16, 24, 33},
+        ScaleCase{1024, 768, 14, 6, 40, 56, 599, 414},
+        ScaleCase{1024, 768, 18, 8, 40, 56, 759, 526},
+        ScaleCase{1024, 768, 24, 12, 40, 56, 999, 750},
+        ScaleCase{1024, 768, 26, 14, 32, 44, 871, 694},
+        ScaleCase{1024, 768, 30, 16, 24, 33, 759, 606},
         // 640 x 480.
-        ScaleCase{640, 480, 14, 6, 40, 56}, ScaleCase{640, 480, 18, 8, 32, 44},
-        ScaleCase{640, 480, 24, 12, 24, 33}, ScaleCase{640, 480, 26, 14, 16, 22},
-        ScaleCase{640, 480, 30, 16, 16, 22},
+        ScaleCase{640, 480, 14, 6, 40, 56, 599, 414}, ScaleCase{640, 480, 18, 8, 32, 44, 615, 430},
+        ScaleCase{640, 480, 24, 12, 24, 33, 615, 474},
+        ScaleCase{640, 480, 26, 14, 16, 22, 455, 386},
+        ScaleCase{640, 480, 30, 16, 16, 22, 519, 430},
         // Equality fits: 24 * 40 + 39 = 999 on a frame 999 wide; one pixel less does not.
-        ScaleCase{1000, 768, 24, 12, 40, 56}, ScaleCase{999, 768, 24, 12, 32, 44},
+        ScaleCase{1000, 768, 24, 12, 40, 56, 999, 750},
+        ScaleCase{999, 768, 24, 12, 32, 44, 807, 606},
         // The height decides: 8 * 56 + 78 = 526 on a frame of 526, and on one of 525.
-        ScaleCase{1024, 527, 18, 8, 40, 56}, ScaleCase{1024, 526, 18, 8, 32, 44},
+        ScaleCase{1024, 527, 18, 8, 40, 56, 759, 526},
+        ScaleCase{1024, 526, 18, 8, 32, 44, 615, 430},
         // 0.2 is the smallest scale; 30 x 16 fits it from 280 x 255 on.
-        ScaleCase{280, 255, 30, 16, 8, 11},
+        ScaleCase{280, 255, 30, 16, 8, 11, 279, 254},
         // Too small even for 0.2: the tiles stay 8 x 11, the window is larger than the screen.
-        ScaleCase{100, 80, 30, 16, 8, 11}));
+        ScaleCase{100, 80, 30, 16, 8, 11, 279, 254}));
 
 TEST_F(BoardFixture, TheWindowOfTheStartSizeIsTheMainWindowsStartFrame) {
     sizeBoard(14, 6);
