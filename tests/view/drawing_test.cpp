@@ -39,10 +39,10 @@ TEST_F(BoardFixture, DrawPaintsExactlyTheTilesOnTheFelt) {
     const QImage img = image();
     QImage expected = felt;
     for (const auto& t : tiles) {
-        const Rect r = board->CellRect(t.x, t.y);
+        // At scale 1.0 cell (x, y) starts at (20 + 40x, 20 + 56y).
         for (int y = 0; y < 56; ++y)
             for (int x = 0; x < 40; ++x) {
-                const int px = int(r.left) + x, py = int(r.top) + y;
+                const int px = 20 + 40 * t.x + x, py = 20 + 56 * t.y + y;
                 QRgb face = facePixel(s, t.id - 1, x, y);
                 if (t.marked) face = plus50(face);
                 expected.setPixel(px, py, maxRgb(felt.pixel(px, py), face));
