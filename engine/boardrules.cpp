@@ -89,8 +89,9 @@ void BoardRules::setSize(int32_t w, int32_t h) {
 
 // The line search is written once, over a small query interface on the grid, and run on one of
 // two views of it: the cells themselves (any grid size), or bit masks of row and column
-// occupancy, in which every straight-segment test is one AND. Both give the same answers; the
-// masks are what the hint scan and the solvability test run on.
+// occupancy, in which every straight-segment test is one AND. Both give the same answers. For
+// two tiles on a grid the masks hold, findPath and the hint scan use the faster test of the
+// scan state below and run this search only for other arguments.
 
 namespace {
 
@@ -268,8 +269,11 @@ bool threeSegmentPath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t
 //   rows (a line row, column, row), or a row r that both reach along their columns, clear
 //   between the two columns (column, row, column). The straight lines and the one-corner
 //   lines are the cases c or r through A or B. "Reaches along its row" is the run of empty
-//   positions round the tile, ring included, so the test is a few mask operations. The line
-//   itself is then searched once, in the order of trial of the rules, for the pair found.
+//   positions round the tile, ring included, so the test is a few mask operations. The same
+//   two masks also give the line the search would leave (pairLine).
+//
+// Grids wider or taller than kMaxMaskSide, and tiles with ids outside 1..kMaxId, are scanned
+// cell by cell instead.
 struct BoardRules::ScanState {
     MaskGrid grid;
     std::vector<int32_t> cells; // `field` as the masks show it
