@@ -238,25 +238,39 @@ bool readGrid(std::istream& in, BoardRules& board, Error& error) {
 
 // ---------------------------------------------------------------- commands
 
-int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) {
-    std::map<std::string, std::string> options;
+// The options of the two dealing commands: --size, --level, --seed and an optional --count
+// from 1 to maxCount.
+struct DealOptions {
     Size size{};
     std::int32_t shuffle = 0;
     std::int64_t seed = 0;
-    if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
-        !requireSize(options, size, error) || !requireLevel(options, shuffle, error) ||
-        !requireSeed(options, seed, error))
-        return kBadInput;
     std::int64_t count = 1;
+};
+
+bool parseDealOptions(const std::vector<std::string>& args, std::int64_t maxCount,
+                      DealOptions& deal, Error& error) {
+    std::map<std::string, std::string> options;
+    if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
+        !requireSize(options, deal.size, error) || !requireLevel(options, deal.shuffle, error) ||
+        !requireSeed(options, deal.seed, error))
+        return false;
     if (const auto countText = options.find("count"); countText != options.end()) {
-        const auto parsed =
-            parseInteger(countText->second, 1, std::numeric_limits<std::int32_t>::max());
+        const auto parsed = parseInteger(countText->second, 1, maxCount);
         if (!parsed) {
-            error.message = "--count '" + countText->second + "' is not a positive number";
-            return kBadInput;
+            error.message = "--count '" + countText->second + "' is not a number from 1 to " +
+                            std::to_string(maxCount);
+            return false;
         }
-        count = *parsed;
+        deal.count = *parsed;
     }
+    return true;
+}
+
+int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) {
+    DealOptions options;
+    if (!parseDealOptions(args, std::numeric_limits<std::int32_t>::max(), options, error))
+        return kBadInput;
+    const auto [size, shuffle, seed, count] = options;
 
     // One generator, seeded once: each deal continues the sequence of the one before.
     BoardRules board(static_cast<std::uint32_t>(seed));
@@ -274,24 +288,9 @@ int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) 
 // itself is timed. Prints "median_ms M max_ms X".
 int timeDeals(const std::vector<std::string>& args, std::ostream& out, Error& error) {
     constexpr std::int64_t kMaxTimedDeals = 1000000; // keeps the list of times bounded
-    std::map<std::string, std::string> options;
-    Size size{};
-    std::int32_t shuffle = 0;
-    std::int64_t seed = 0;
-    if (!parseOptions(args, 1, {"size", "level", "seed", "count"}, options, error) ||
-        !requireSize(options, size, error) || !requireLevel(options, shuffle, error) ||
-        !requireSeed(options, seed, error))
-        return kBadInput;
-    std::int64_t count = 1;
-    if (const auto countText = options.find("count"); countText != options.end()) {
-        const auto parsed = parseInteger(countText->second, 1, kMaxTimedDeals);
-        if (!parsed) {
-            error.message = "--count '" + countText->second + "' is not a number from 1 to " +
-                            std::to_string(kMaxTimedDeals);
-            return kBadInput;
-        }
-        count = *parsed;
-    }
+    DealOptions options;
+    if (!parseDealOptions(args, kMaxTimedDeals, options, error)) return kBadInput;
+    const auto [size, shuffle, seed, count] = options;
     if (seed + count - 1 > kMaxSeed) {
         error.message = "--seed " + std::to_string(seed) + " with --count " +
                         std::to_string(count) + " needs seeds beyond 4294967295";
