@@ -54,6 +54,18 @@ std::string picture(const std::vector<std::int32_t>& field, std::int32_t w) {
     return text;
 }
 
+// The engine's hint scan answers as the reference's does: found or not, the pair and its line.
+void expectSameHint(OpenBoard& board, oracle::PlainRules& plain, const std::string& where) {
+    std::int32_t p[4], e[4];
+    Path plainHint{}, engineHint{};
+    const bool plainFound = plain.getHint_I(p[0], p[1], p[2], p[3], plainHint);
+    const bool engineFound = board.getHint_I(e[0], e[1], e[2], e[3], engineHint);
+    ASSERT_EQ(engineFound, plainFound) << where;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(e[i], p[i]) << where << " hint coordinate " << i;
+    ASSERT_EQ(engineHint, plainHint) << where;
+}
+
 // ---------------------------------------------------------------- deals
 
 struct DealCase {
@@ -145,14 +157,7 @@ public:
         const Path shown{{{0, 0}, {0, -1}, {1, -1}, {1, 0}}};
         plain.path = shown;
         board.path = shown;
-        std::int32_t p[4], e[4];
-        Path plainHint{}, engineHint{};
-        const bool plainFound = plain.getHint_I(p[0], p[1], p[2], p[3], plainHint);
-        const bool engineFound = board.getHint_I(e[0], e[1], e[2], e[3], engineHint);
-        ASSERT_EQ(engineFound, plainFound) << where;
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(e[i], p[i]) << where << " hint coordinate " << i;
-        ASSERT_EQ(engineHint, plainHint) << where;
+        ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
         ASSERT_EQ(board.path, shown) << where;
     }
 
@@ -356,14 +361,7 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
         plain.field = board.field;
         const std::string where = "step " + std::to_string(step) + " after " + what + ":\n" +
                                   picture(board.field, board.GetWidth());
-        std::int32_t p[4], e[4];
-        Path plainHint{}, engineHint{};
-        ASSERT_EQ(board.getHint_I(e[0], e[1], e[2], e[3], engineHint),
-                  plain.getHint_I(p[0], p[1], p[2], p[3], plainHint))
-            << where;
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(e[i], p[i]) << where;
-        ASSERT_EQ(engineHint, plainHint) << where;
+        ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
         for (int i = 0; i < 4; ++i) {
             const std::int32_t a = pick(board.GetWidth() * board.GetHeight());
             const std::int32_t b = pick(board.GetWidth() * board.GetHeight());
@@ -413,14 +411,7 @@ TEST_P(OddPositions, AnswerAsTheReferenceDoes) {
         board.field = plain.field;
         const std::string where = std::string(c.name) + " round " + std::to_string(round);
 
-        std::int32_t p[4], e[4];
-        Path plainHint{}, engineHint{};
-        ASSERT_EQ(board.getHint_I(e[0], e[1], e[2], e[3], engineHint),
-                  plain.getHint_I(p[0], p[1], p[2], p[3], plainHint))
-            << where;
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(e[i], p[i]) << where;
-        ASSERT_EQ(engineHint, plainHint) << where;
+        ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
         for (int i = 0; i < 20; ++i) {
             const std::int32_t a = cells[random() % cells.size()];
             const std::int32_t b = cells[random() % cells.size()];
