@@ -281,6 +281,9 @@ struct BoardRules::ScanState {
     // bit x of idColumns[id] when column x holds any tile of it.
     std::vector<std::uint64_t> byId;
     std::array<std::uint64_t, kMaxId + 1> idColumns{};
+    // Bit y + 1 of open[x] is set when cell (x, y) holds a tile that is not boxed in: one of
+    // its four neighbours is empty or the ring.
+    std::array<std::uint64_t, kMaxMaskSide> open{};
     int32_t foreign = 0; // tiles with an id outside 1..kMaxId: the scan then goes cell by cell
 
     // Make the state agree with `field`: only rows that differ are looked at cell by cell.
@@ -290,6 +293,7 @@ struct BoardRules::ScanState {
             cells.assign(field.size(), 0);
             byId.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
             idColumns.fill(0);
+            open.fill(0);
             foreign = 0;
         }
         const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(int32_t);
@@ -324,13 +328,32 @@ struct BoardRules::ScanState {
         else
             grid.set(x, y);
         cell = id;
+        // The cell and its neighbours left and right may have become boxed in or open.
+        for (int32_t c = std::max(x - 1, 0); c <= std::min(x + 1, grid.width - 1); ++c) {
+            const std::uint64_t column = grid.cols[c];
+            const std::uint64_t left = c > 0 ? grid.cols[c - 1] : 0;
+            const std::uint64_t right = c + 1 < grid.width ? grid.cols[c + 1] : 0;
+            open[c] = column & ~(column << 1 & column >> 1 & left & right);
+        }
     }
 
-    // The first tile in column order that joins a tile of its id, and its first such partner.
-    // Needs foreign == 0.
-    bool findPair(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const {
+    // The first tile in column order that joins a tile of its id, and its first such partner;
+    // with `line` given, also the line findPath leaves for the two. Needs foreign == 0.
+    bool findPair(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, Path* line) const {
         const int32_t width = grid.width;
         const int32_t height = grid.height;
+        const auto pair = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+            x1 = ax;
+            y1 = ay;
+            x2 = bx;
+            y2 = by;
+            return true;
+        };
+        // Two neighbours: the line is the one segment between them.
+        const auto neighbours = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+            if (line != nullptr) *line = {{{ax, ay}, {bx, by}, kNoPoint, kNoPoint}};
+            return pair(ax, ay, bx, by);
+        };
         for (int32_t x = 0; x < width; ++x) {
             for (std::uint64_t bits = grid.cols[x] >> 1; bits != 0; bits &= bits - 1) {
                 const auto y = static_cast<int32_t>(std::countr_zero(bits));
@@ -341,34 +364,34 @@ struct BoardRules::ScanState {
                 std::uint64_t columnsRight = idColumns[id] & (~std::uint64_t{0} << (x + 1));
                 if (below == 0 && columnsRight == 0) continue;
 
-                if (boxedIn(x, y)) {
+                const std::uint64_t tileBit = std::uint64_t{1} << (y + 1);
+                if ((open[x] & tileBit) == 0) {
                     // Boxed in on all four sides: only a neighbour can be joined, and of the
                     // neighbours only the one below and the one to the right come later.
                     if (y + 1 < height && cells[x + (y + 1) * width] == id)
-                        return found(x, y, x, y + 1, x1, y1, x2, y2);
+                        return neighbours(x, y, x, y + 1);
                     if (x + 1 < width && cells[x + 1 + y * width] == id)
-                        return found(x, y, x + 1, y, x1, y1, x2, y2);
+                        return neighbours(x, y, x + 1, y);
                     continue;
                 }
-                const Reach first = reach(x, y);
+                // Until the board thins out most partners are boxed in too. A boxed-in partner
+                // joins only a neighbour; as it comes later in column order, that neighbour
+                // would be the cell above it or left of it. So only open partners are tried,
+                // and the two cells next to this tile.
+                const FirstTile first = firstTile(x, y);
+                below &= open[x] | tileBit << 1;
                 int32_t px = x;
                 for (;;) {
                     for (; below != 0; below &= below - 1) {
                         const auto py = static_cast<int32_t>(std::countr_zero(below)) - 1;
-                        // Until the board thins out most partners are boxed in too. A boxed-in
-                        // partner joins only a neighbour; as it comes later in column order,
-                        // that neighbour would be the cell above it or left of it.
-                        if (boxedIn(px, py)) {
-                            if ((px == x && py == y + 1) || (px == x + 1 && py == y))
-                                return found(x, y, px, py, x1, y1, x2, y2);
-                            continue;
-                        }
-                        if (joinable(first, px, py)) return found(x, y, px, py, x1, y1, x2, y2);
+                        if (!joinsLater(first, px, py)) continue;
+                        if (line != nullptr) pairLine(x, y, px, py, *line);
+                        return pair(x, y, px, py);
                     }
                     if (columnsRight == 0) break;
                     px = static_cast<int32_t>(std::countr_zero(columnsRight));
                     columnsRight &= columnsRight - 1;
-                    below = byId[id * width + px];
+                    below = byId[id * width + px] & (open[px] | (px == x + 1 ? tileBit : 0));
                 }
             }
         }
@@ -395,8 +418,64 @@ struct BoardRules::ScanState {
     void pairLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
         const Reach a = reach(x1, y1);
         const Reach b = reach(x2, y2);
-        const std::uint64_t columns = clearColumns(a, b);
-        const std::uint64_t rowsClear = clearRows(a, b);
+        lineFromMasks(x1, y1, x2, y2, clearColumns(a, b), clearRows(a, b), p);
+    }
+
+private:
+    // A first tile with the runs of empty positions it reaches along its row and its
+    // column, as masks (the tile's own bit included, cut to the ring).
+    struct FirstTile {
+        int32_t x;
+        int32_t y;
+        std::uint64_t rowRun;
+        std::uint64_t colRun;
+    };
+    FirstTile firstTile(int32_t x, int32_t y) const {
+        return {x, y, runMask(grid.rows[y], x + 1) & bitsFromTo(0, grid.width + 1),
+                runMask(grid.cols[x], y + 1) & bitsFromTo(0, grid.height + 1)};
+    }
+
+    // Whether the first tile joins the tile at (bx, by), no further left than it. A column
+    // both reach along their rows joins them when it is clear between the two rows: at once
+    // for the ring's columns and when the rows are neighbours, else by a test of that
+    // column's mask. Then the same for rows and columns swapped.
+    bool joinsLater(const FirstTile& a, int32_t bx, int32_t by) const {
+        if (const std::uint64_t columns = a.rowRun & runMask(grid.rows[by], bx + 1); columns != 0) {
+            if ((columns & ringBits(grid.width)) != 0) return true;
+            const int32_t top = std::min(a.y, by);
+            const int32_t bottom = std::max(a.y, by);
+            if (bottom - top <= 1) return true;
+            const std::uint64_t between = bitsFromTo(top + 2, bottom);
+            for (std::uint64_t c = columns; c != 0; c &= c - 1)
+                if ((grid.cols[std::countr_zero(c) - 1] & between) == 0) return true;
+        }
+        if (const std::uint64_t rowsBoth = a.colRun & runMask(grid.cols[bx], by + 1); rowsBoth != 0) {
+            if ((rowsBoth & ringBits(grid.height)) != 0) return true;
+            if (bx - a.x <= 1) return true;
+            const std::uint64_t between = bitsFromTo(a.x + 2, bx);
+            for (std::uint64_t r = rowsBoth; r != 0; r &= r - 1)
+                if ((grid.rows[std::countr_zero(r) - 1] & between) == 0) return true;
+        }
+        return false;
+    }
+
+    // The bits of the ring's two positions in a row (size = width) or a column (height).
+    static std::uint64_t ringBits(int32_t size) {
+        return std::uint64_t{1} | std::uint64_t{1} << (size + 1);
+    }
+
+    // The run of empty positions round `bit` of a row or column mask, `bit` included, as a
+    // mask; it reaches past the ring's bit when the run takes in the ring.
+    static std::uint64_t runMask(std::uint64_t line, int32_t bit) {
+        const std::uint64_t after = line & (~std::uint64_t{0} << (bit + 1));
+        const std::uint64_t before = line & ((std::uint64_t{1} << bit) - 1);
+        // Up to the first tile after the bit, from just past the last tile before it.
+        return ((after & (0 - after)) - 1) & (~std::uint64_t{0} << (64 - std::countl_zero(before)));
+    }
+
+    // The line of two tiles that can be joined, from the masks of clearColumns and clearRows.
+    void lineFromMasks(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::uint64_t columns,
+                       std::uint64_t rowsClear, Path& p) const {
         const std::uint64_t x1Bit = std::uint64_t{1} << (x1 + 1);
         const std::uint64_t y1Bit = std::uint64_t{1} << (y1 + 1);
         p.fill(kNoPoint);
@@ -433,7 +512,6 @@ struct BoardRules::ScanState {
         threeSegmentPath(grid, x1, y1, x2, y2, p);
     }
 
-private:
     // All four neighbours hold tiles (the ring's bits are always clear): the bits on both
     // sides of the tile's own bit, in its row and in its column.
     bool boxedIn(int32_t x, int32_t y) const {
@@ -492,15 +570,6 @@ private:
         if (clearColumns(a, b) != 0) return true;
         b.col = runAround(grid.cols[x], y + 1, grid.height);
         return clearRows(a, b) != 0;
-    }
-
-    static bool found(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t& x1, int32_t& y1,
-                      int32_t& x2, int32_t& y2) {
-        x1 = ax;
-        y1 = ay;
-        x2 = bx;
-        y2 = by;
-        return true;
     }
 };
 
@@ -568,8 +637,7 @@ bool BoardRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, P
 
     if (const ScanState* state = scanState(); state != nullptr && state->foreign == 0) {
         int32_t ax, ay, bx, by;
-        if (!state->findPair(ax, ay, bx, by)) return false;
-        state->pairLine(ax, ay, bx, by, hint);
+        if (!state->findPair(ax, ay, bx, by, &hint)) return false;
         x1 = ax;
         y1 = ay;
         x2 = bx;
@@ -612,7 +680,7 @@ bool BoardRules::solvable(bool noRestore) {
     if (ScanState* state = scanState(); state != nullptr && state->foreign == 0) {
         // The pairs are taken out of the state and the cells together, so the state stays
         // in step without a comparison per pair.
-        while (state->findPair(x1, y1, x2, y2)) {
+        while (state->findPair(x1, y1, x2, y2, nullptr)) {
             field[x1 + y1 * width] = 0;
             field[x2 + y2 * width] = 0;
             state->set(x1, y1, 0);
