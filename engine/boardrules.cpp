@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -254,9 +253,11 @@ bool threeSegmentPath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 // The position as the hint scan and the line search read it: the occupancy masks, and for
 // every id a mask per column of the cells holding it. It is kept from call to call and brought
-// up to date at the start of each call by comparing `field` with the copy it was made from,
-// so it follows every way the cells change (SetField, a deal, undo and redo, a restore, a
-// derived class writing `field` itself) without any of them having to tell it.
+// up to date at the start of each call: `field` notes which blocks of cells were written since
+// the last call, and only those are compared with the copy the masks were made from. So the
+// state follows every way the cells change (SetField, a deal, undo and redo, a restore, a
+// derived class writing `field` itself) without any of them having to tell it, and a call on
+// an unchanged position reads no cell at all.
 //
 // Two facts make the scan cheap while it finds exactly the pair of the cell-by-cell scan:
 //
@@ -286,8 +287,10 @@ struct BoardRules::ScanState {
     std::array<std::uint64_t, kMaxMaskSide> open{};
     int32_t foreign = 0; // tiles with an id outside 1..kMaxId: the scan then goes cell by cell
 
-    // Make the state agree with `field`: only rows that differ are looked at cell by cell.
-    void sync(const std::vector<int32_t>& field, int32_t w, int32_t h) {
+    // Make the state agree with `field`: only the blocks of cells written since the last
+    // call are compared with the copy, and only the cells that differ are taken in.
+    void sync(CellArray& field, int32_t w, int32_t h) {
+        std::uint64_t blocks = field.takeChanges();
         if (grid.width != w || grid.height != h || cells.size() != field.size()) {
             grid.reset(w, h);
             cells.assign(field.size(), 0);
@@ -295,14 +298,16 @@ struct BoardRules::ScanState {
             idColumns.fill(0);
             open.fill(0);
             foreign = 0;
+            blocks = ~std::uint64_t{0};
         }
-        const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(int32_t);
-        if (std::memcmp(field.data(), cells.data(), rowBytes * h) == 0) return;
-        for (int32_t y = 0; y < h; ++y) {
-            const int32_t* row = field.data() + y * w;
-            if (std::memcmp(row, cells.data() + y * w, rowBytes) == 0) continue;
-            for (int32_t x = 0; x < w; ++x)
-                if (row[x] != cells[x + y * w]) set(x, y, row[x]);
+        const int32_t* now = field.data();
+        const auto size = static_cast<int32_t>(cells.size());
+        for (; blocks != 0; blocks &= blocks - 1) {
+            const int32_t block = std::countr_zero(blocks);
+            const int32_t from = block * static_cast<int32_t>(CellArray::kBlock);
+            const int32_t to = block == 63 ? size : std::min(from + 32, size);
+            for (int32_t i = from; i < to; ++i)
+                if (now[i] != cells[i]) set(i % w, i / w, now[i]);
         }
     }
 
@@ -745,13 +750,15 @@ void BoardRules::shuffleTiles() {
     const Remainder column(static_cast<std::uint32_t>(width));
     const Remainder row(static_cast<std::uint32_t>(height));
     const int32_t swaps = width * height * shuffle;
-    for (int32_t i = 0; i < swaps; ++i) {
-        const int32_t x1 = column.of(rng.next());
-        const int32_t y1 = row.of(rng.next());
-        const int32_t x2 = column.of(rng.next());
-        const int32_t y2 = row.of(rng.next());
-        std::swap(field[x1 + y1 * width], field[x2 + y2 * width]);
-    }
+    field.rewrite([&](std::vector<int32_t>& cells) {
+        for (int32_t i = 0; i < swaps; ++i) {
+            const int32_t x1 = column.of(rng.next());
+            const int32_t y1 = row.of(rng.next());
+            const int32_t x2 = column.of(rng.next());
+            const int32_t y2 = row.of(rng.next());
+            std::swap(cells[x1 + y1 * width], cells[x2 + y2 * width]);
+        }
+    });
 }
 
 void BoardRules::repairDeal() {

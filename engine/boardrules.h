@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/cellarray.h"
 #include "engine/randomgenerator.h"
 
 // One point of a joining path: a cell of the grid, a position of the empty ring round it
@@ -168,7 +169,8 @@ public:
 protected:
     // The game position. The view reads and writes these directly (selection, highlights,
     // path, clock), keeping the invariants: `field` and `marks` have width * height elements,
-    // fieldBytes == width * height * 4, and markX/markY are both -1 or name a cell.
+    // fieldBytes == width * height * 4, and markX/markY are both -1 or name a cell. `field`
+    // is read and written like an array; it notes what was written for the hint scan.
     std::int32_t startTime = 0; // time() at which the current game started
     std::int32_t gameTime = 0;  // seconds the finished game took (set by the view)
     MoveList undoList;          // removals that can be undone, oldest first
@@ -177,7 +179,7 @@ protected:
     std::int32_t markY = -1;
     Path path;                       // the current joining line
     std::vector<std::uint8_t> marks; // highlight flag per cell, 0 or 1
-    std::vector<std::int32_t> field; // tile id per cell, 0 = empty
+    CellArray field;                 // tile id per cell, 0 = empty
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t fieldBytes = 0; // byte size of `field`
