@@ -278,10 +278,11 @@ bool threeSegmentPath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t
 struct BoardRules::ScanState {
     MaskGrid grid;
     std::vector<int32_t> cells; // `field` as the masks show it
-    // Bit y + 1 of byId[id * width + x] is set when cell (x, y) holds that id (1..kMaxId), and
-    // bit x of idColumns[id] when column x holds any tile of it.
-    std::vector<std::uint64_t> byId;
-    std::array<std::uint64_t, kMaxId + 1> idColumns{};
+    // The open tiles by id: bit y + 1 of openById[id * width + x] is set when cell (x, y)
+    // holds an open tile of that id (1..kMaxId), and bit x of openColumns[id] when column x
+    // holds any.
+    std::vector<std::uint64_t> openById;
+    std::array<std::uint64_t, kMaxId + 1> openColumns{};
     // Bit y + 1 of open[x] is set when cell (x, y) holds a tile that is not boxed in: one of
     // its four neighbours is empty or the ring.
     std::array<std::uint64_t, kMaxMaskSide> open{};
@@ -294,8 +295,8 @@ struct BoardRules::ScanState {
         if (grid.width != w || grid.height != h || cells.size() != field.size()) {
             grid.reset(w, h);
             cells.assign(field.size(), 0);
-            byId.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
-            idColumns.fill(0);
+            openById.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
+            openColumns.fill(0);
             open.fill(0);
             foreign = 0;
             blocks = ~std::uint64_t{0};
@@ -315,31 +316,42 @@ struct BoardRules::ScanState {
     void set(int32_t x, int32_t y, int32_t id) {
         int32_t& cell = cells[x + y * grid.width];
         const std::uint64_t bit = std::uint64_t{1} << (y + 1);
-        if (cell >= 1 && cell <= kMaxId) {
-            std::uint64_t& column = byId[cell * grid.width + x];
-            column &= ~bit;
-            if (column == 0) idColumns[cell] &= ~(std::uint64_t{1} << x);
-        } else if (cell != 0) {
-            --foreign;
-        }
-        if (id >= 1 && id <= kMaxId) {
-            byId[id * grid.width + x] |= bit;
-            idColumns[id] |= std::uint64_t{1} << x;
-        } else if (id != 0) {
-            ++foreign;
+        if (cell < 0 || cell > kMaxId) --foreign;
+        if (id < 0 || id > kMaxId) ++foreign;
+        // The old tile leaves the open masks, the new one joins them below if it is open.
+        if ((open[x] & bit) != 0) {
+            flipOpen(x, y);
+            open[x] &= ~bit;
         }
         if (id == 0)
             grid.clear(x, y);
         else
             grid.set(x, y);
         cell = id;
-        // The cell and its neighbours left and right may have become boxed in or open.
+        // The cell and its neighbours may have become boxed in or open: those in this column
+        // and the columns on either side.
         for (int32_t c = std::max(x - 1, 0); c <= std::min(x + 1, grid.width - 1); ++c) {
             const std::uint64_t column = grid.cols[c];
             const std::uint64_t left = c > 0 ? grid.cols[c - 1] : 0;
             const std::uint64_t right = c + 1 < grid.width ? grid.cols[c + 1] : 0;
-            open[c] = column & ~(column << 1 & column >> 1 & left & right);
+            const std::uint64_t now = column & ~(column << 1 & column >> 1 & left & right);
+            for (std::uint64_t flips = now ^ open[c]; flips != 0; flips &= flips - 1)
+                flipOpen(c, std::countr_zero(flips) - 1);
+            open[c] = now;
         }
+    }
+
+    // The tile at (x, y) has turned open or boxed in (or arrived or left while open): flip
+    // its bit in the open masks of its id.
+    void flipOpen(int32_t x, int32_t y) {
+        const int32_t id = cells[x + y * grid.width];
+        if (id < 1 || id > kMaxId) return;
+        std::uint64_t& column = openById[id * grid.width + x];
+        column ^= std::uint64_t{1} << (y + 1);
+        if (column != 0)
+            openColumns[id] |= std::uint64_t{1} << x;
+        else
+            openColumns[id] &= ~(std::uint64_t{1} << x);
     }
 
     // The first tile in column order that joins a tile of its id, and its first such partner;
@@ -363,28 +375,28 @@ struct BoardRules::ScanState {
             for (std::uint64_t bits = grid.cols[x] >> 1; bits != 0; bits &= bits - 1) {
                 const auto y = static_cast<int32_t>(std::countr_zero(bits));
                 const int32_t id = cells[x + y * width];
-                // The partners after this tile in column order: lower in its column, then in
-                // the columns to the right that hold the id.
-                std::uint64_t below = byId[id * width + x] & (~std::uint64_t{0} << (y + 2));
-                std::uint64_t columnsRight = idColumns[id] & (~std::uint64_t{0} << (x + 1));
-                if (below == 0 && columnsRight == 0) continue;
-
+                // The tile below comes first in column order; next to this one, it joins it.
+                if (y + 1 < height && cells[x + (y + 1) * width] == id)
+                    return neighbours(x, y, x, y + 1);
+                const bool rightToo = x + 1 < width && cells[x + 1 + y * width] == id;
                 const std::uint64_t tileBit = std::uint64_t{1} << (y + 1);
                 if ((open[x] & tileBit) == 0) {
                     // Boxed in on all four sides: only a neighbour can be joined, and of the
                     // neighbours only the one below and the one to the right come later.
-                    if (y + 1 < height && cells[x + (y + 1) * width] == id)
-                        return neighbours(x, y, x, y + 1);
-                    if (x + 1 < width && cells[x + 1 + y * width] == id)
-                        return neighbours(x, y, x + 1, y);
+                    if (rightToo) return neighbours(x, y, x + 1, y);
                     continue;
                 }
-                // Until the board thins out most partners are boxed in too. A boxed-in partner
-                // joins only a neighbour; as it comes later in column order, that neighbour
-                // would be the cell above it or left of it. So only open partners are tried,
-                // and the two cells next to this tile.
+                // The partners after this tile in column order: lower in its column, then in
+                // the columns to the right. Until the board thins out most of them are boxed
+                // in; a boxed-in partner joins only a neighbour, and as it comes later in
+                // column order that neighbour would be the cell above it or left of it. So
+                // only the open partners are tried, and the cell to the right.
+                std::uint64_t below = openById[id * width + x] & (~std::uint64_t{0} << (y + 2));
+                std::uint64_t columnsRight = openColumns[id] & (~std::uint64_t{0} << (x + 1));
+                if (rightToo) columnsRight |= std::uint64_t{1} << (x + 1);
+                if (below == 0 && columnsRight == 0) continue;
+
                 const FirstTile first = firstTile(x, y);
-                below &= open[x] | tileBit << 1;
                 int32_t px = x;
                 for (;;) {
                     for (; below != 0; below &= below - 1) {
@@ -396,7 +408,8 @@ struct BoardRules::ScanState {
                     if (columnsRight == 0) break;
                     px = static_cast<int32_t>(std::countr_zero(columnsRight));
                     columnsRight &= columnsRight - 1;
-                    below = byId[id * width + px] & (open[px] | (px == x + 1 ? tileBit : 0));
+                    below = openById[id * width + px];
+                    if (rightToo && px == x + 1) below |= tileBit;
                 }
             }
         }
@@ -421,9 +434,32 @@ struct BoardRules::ScanState {
     // the first corners P in line with A: the nearest c right of A (line A, P, (c, y2), B),
     // the nearest r below, the nearest c left, the nearest r above.
     void pairLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
-        const Reach a = reach(x1, y1);
-        const Reach b = reach(x2, y2);
-        lineFromMasks(x1, y1, x2, y2, clearColumns(a, b), clearRows(a, b), p);
+        const std::uint64_t rowRuns = runMask(grid.rows[y1], x1 + 1) & runMask(grid.rows[y2], x2 + 1);
+        const std::uint64_t colRuns = runMask(grid.cols[x1], y1 + 1) & runMask(grid.cols[x2], y2 + 1);
+        lineFromMasks(x1, y1, x2, y2,
+                      clearAcross(rowRuns & bitsFromTo(0, grid.width + 1), grid.width, grid.cols, y1, y2),
+                      clearAcross(colRuns & bitsFromTo(0, grid.height + 1), grid.height, grid.rows, x1, x2),
+                      p);
+    }
+
+    // Of the positions `both` of a row (column) of `size` positions, those whose column (row),
+    // given as `across`, is empty strictly between positions `from` and `to` of it: the
+    // ring's two always, every one when `from` and `to` are the same or neighbours, else
+    // those whose line across has no tile in between.
+    static std::uint64_t clearAcross(std::uint64_t both, int32_t size,
+                                     const std::array<std::uint64_t, kMaxMaskSide>& across,
+                                     int32_t from, int32_t to) {
+        const int32_t lo = std::min(from, to);
+        const int32_t hi = std::max(from, to);
+        if (hi - lo <= 1) return both;
+        const std::uint64_t ring = both & ringBits(size);
+        const std::uint64_t between = bitsFromTo(lo + 2, hi);
+        std::uint64_t clear = ring;
+        for (std::uint64_t inside = both & ~ring; inside != 0; inside &= inside - 1) {
+            const int32_t bit = std::countr_zero(inside);
+            if ((across[bit - 1] & between) == 0) clear |= std::uint64_t{1} << bit;
+        }
+        return clear;
     }
 
 private:
