@@ -401,7 +401,15 @@ struct BoardRules::ScanState {
                 for (;;) {
                     for (; below != 0; below &= below - 1) {
                         const auto py = static_cast<int32_t>(std::countr_zero(below)) - 1;
-                        if (!joinsLater(first, px, py)) continue;
+                        // On a crowded board most partners' runs do not reach the first
+                        // tile's columns or rows at all; one mask test each tells.
+                        const bool rowsMeet =
+                            (grid.rows[py] & first.pastRowRun & ((std::uint64_t{2} << px) - 1)) == 0;
+                        const std::uint64_t bBit = std::uint64_t{2} << py;
+                        const bool colsMeet = (grid.cols[px] & ((first.pastColRun & (bBit - 1)) |
+                                                                (first.beforeColRun & (0 - (bBit << 1))))) == 0;
+                        if (!rowsMeet && !colsMeet) continue;
+                        if (!joinsLater(first, px, py, rowsMeet, colsMeet)) continue;
                         if (line != nullptr) pairLine(x, y, px, py, *line);
                         return pair(x, y, px, py);
                     }
@@ -464,35 +472,55 @@ struct BoardRules::ScanState {
 
 private:
     // A first tile with the runs of empty positions it reaches along its row and its
-    // column, as masks (the tile's own bit included, cut to the ring).
+    // column, as masks (the tile's own bit included, cut to the ring), and the bits beyond
+    // each end of the runs: a partner's row run meets the first tile's columns only if no
+    // tile lies between, and that is one mask test.
     struct FirstTile {
         int32_t x;
         int32_t y;
         std::uint64_t rowRun;
         std::uint64_t colRun;
+        std::uint64_t pastRowRun;   // the bits after the row run
+        std::uint64_t pastColRun;   // the bits after the column run
+        std::uint64_t beforeColRun; // the bits before the column run
     };
     FirstTile firstTile(int32_t x, int32_t y) const {
-        return {x, y, runMask(grid.rows[y], x + 1) & bitsFromTo(0, grid.width + 1),
-                runMask(grid.cols[x], y + 1) & bitsFromTo(0, grid.height + 1)};
+        const std::uint64_t rowRun = runMask(grid.rows[y], x + 1) & bitsFromTo(0, grid.width + 1);
+        const std::uint64_t colRun = runMask(grid.cols[x], y + 1) & bitsFromTo(0, grid.height + 1);
+        return {x,
+                y,
+                rowRun,
+                colRun,
+                pastRun(rowRun),
+                pastRun(colRun),
+                (colRun & (0 - colRun)) - 1};
+    }
+    // The bits above the highest bit of a run (none when it ends at bit 63).
+    static std::uint64_t pastRun(std::uint64_t run) {
+        const int32_t last = 63 - std::countl_zero(run);
+        return last == 63 ? 0 : ~std::uint64_t{0} << (last + 1);
     }
 
-    // Whether the first tile joins the tile at (bx, by), no further left than it. A column
-    // both reach along their rows joins them when it is clear between the two rows: at once
-    // for the ring's columns and when the rows are neighbours, else by a test of that
+    // Whether the first tile joins the tile at (bx, by), no further left than it, given
+    // whether their row runs share a column at all (rowsMeet) and their column runs a row
+    // (colsMeet): then a shared column joins them when it is clear between the two rows: at
+    // once for the ring's columns and when the rows are neighbours, else by a test of that
     // column's mask. Then the same for rows and columns swapped.
-    bool joinsLater(const FirstTile& a, int32_t bx, int32_t by) const {
-        if (const std::uint64_t columns = a.rowRun & runMask(grid.rows[by], bx + 1); columns != 0) {
+    bool joinsLater(const FirstTile& a, int32_t bx, int32_t by, bool rowsMeet, bool colsMeet) const {
+        if (rowsMeet) {
+            const std::uint64_t columns = a.rowRun & runMask(grid.rows[by], bx + 1);
             if ((columns & ringBits(grid.width)) != 0) return true;
             const int32_t top = std::min(a.y, by);
             const int32_t bottom = std::max(a.y, by);
-            if (bottom - top <= 1) return true;
+            if (columns != 0 && bottom - top <= 1) return true;
             const std::uint64_t between = bitsFromTo(top + 2, bottom);
             for (std::uint64_t c = columns; c != 0; c &= c - 1)
                 if ((grid.cols[std::countr_zero(c) - 1] & between) == 0) return true;
         }
-        if (const std::uint64_t rowsBoth = a.colRun & runMask(grid.cols[bx], by + 1); rowsBoth != 0) {
+        if (colsMeet) {
+            const std::uint64_t rowsBoth = a.colRun & runMask(grid.cols[bx], by + 1);
             if ((rowsBoth & ringBits(grid.height)) != 0) return true;
-            if (bx - a.x <= 1) return true;
+            if (rowsBoth != 0 && bx - a.x <= 1) return true;
             const std::uint64_t between = bitsFromTo(a.x + 2, bx);
             for (std::uint64_t r = rowsBoth; r != 0; r &= r - 1)
                 if ((grid.rows[std::countr_zero(r) - 1] & between) == 0) return true;
