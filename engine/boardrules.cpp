@@ -286,6 +286,10 @@ struct BoardRules::ScanState {
     // Bit y + 1 of open[x] is set when cell (x, y) holds a tile that is not boxed in: one of
     // its four neighbours is empty or the ring.
     std::array<std::uint64_t, kMaxMaskSide> open{};
+    // Bit y + 1 of sameBelow[x] (sameRight[x]) is set when cell (x, y) holds a tile and the
+    // cell below it (to its right) holds the same id: two neighbours that always join.
+    std::array<std::uint64_t, kMaxMaskSide> sameBelow{};
+    std::array<std::uint64_t, kMaxMaskSide> sameRight{};
     int32_t foreign = 0; // tiles with an id outside 1..kMaxId: the scan then goes cell by cell
 
     // Make the state agree with `field`: only the blocks of cells written since the last
@@ -298,6 +302,8 @@ struct BoardRules::ScanState {
             openById.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
             openColumns.fill(0);
             open.fill(0);
+            sameBelow.fill(0);
+            sameRight.fill(0);
             foreign = 0;
             blocks = ~std::uint64_t{0};
         }
@@ -328,6 +334,17 @@ struct BoardRules::ScanState {
         else
             grid.set(x, y);
         cell = id;
+        const auto same = [&](int32_t nx, int32_t ny) {
+            return id != 0 && nx >= 0 && ny >= 0 && nx < grid.width && ny < grid.height &&
+                   cells[nx + ny * grid.width] == id;
+        };
+        const auto mark = [](std::uint64_t& mask, std::uint64_t b, bool on) {
+            mask = on ? mask | b : mask & ~b;
+        };
+        mark(sameBelow[x], bit, same(x, y + 1));
+        mark(sameRight[x], bit, same(x + 1, y));
+        if (y > 0) mark(sameBelow[x], bit >> 1, same(x, y - 1));
+        if (x > 0) mark(sameRight[x - 1], bit, same(x - 1, y));
         // The cell and its neighbours may have become boxed in or open: those in this column
         // and the columns on either side.
         for (int32_t c = std::max(x - 1, 0); c <= std::min(x + 1, grid.width - 1); ++c) {
@@ -358,7 +375,6 @@ struct BoardRules::ScanState {
     // with `line` given, also the line findPath leaves for the two. Needs foreign == 0.
     bool findPair(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, Path* line) const {
         const int32_t width = grid.width;
-        const int32_t height = grid.height;
         const auto pair = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by) {
             x1 = ax;
             y1 = ay;
@@ -372,20 +388,18 @@ struct BoardRules::ScanState {
             return pair(ax, ay, bx, by);
         };
         for (int32_t x = 0; x < width; ++x) {
-            for (std::uint64_t bits = grid.cols[x] >> 1; bits != 0; bits &= bits - 1) {
-                const auto y = static_cast<int32_t>(std::countr_zero(bits));
-                const int32_t id = cells[x + y * width];
+            // A tile boxed in on all four sides joins only a neighbour, and of its neighbours
+            // only the one below and the one to the right come later; so such a tile needs
+            // looking at only when one of those two holds its id.
+            const std::uint64_t tiles = open[x] | sameBelow[x] | sameRight[x];
+            for (std::uint64_t bits = tiles; bits != 0; bits &= bits - 1) {
+                const std::uint64_t tileBit = bits & (0 - bits);
+                const auto y = static_cast<int32_t>(std::countr_zero(bits)) - 1;
                 // The tile below comes first in column order; next to this one, it joins it.
-                if (y + 1 < height && cells[x + (y + 1) * width] == id)
-                    return neighbours(x, y, x, y + 1);
-                const bool rightToo = x + 1 < width && cells[x + 1 + y * width] == id;
-                const std::uint64_t tileBit = std::uint64_t{1} << (y + 1);
-                if ((open[x] & tileBit) == 0) {
-                    // Boxed in on all four sides: only a neighbour can be joined, and of the
-                    // neighbours only the one below and the one to the right come later.
-                    if (rightToo) return neighbours(x, y, x + 1, y);
-                    continue;
-                }
+                if ((sameBelow[x] & tileBit) != 0) return neighbours(x, y, x, y + 1);
+                const bool rightToo = (sameRight[x] & tileBit) != 0;
+                if ((open[x] & tileBit) == 0) return neighbours(x, y, x + 1, y);
+                const int32_t id = cells[x + y * width];
                 // The partners after this tile in column order: lower in its column, then in
                 // the columns to the right. Until the board thins out most of them are boxed
                 // in; a boxed-in partner joins only a neighbour, and as it comes later in
@@ -487,18 +501,9 @@ private:
     FirstTile firstTile(int32_t x, int32_t y) const {
         const std::uint64_t rowRun = runMask(grid.rows[y], x + 1) & bitsFromTo(0, grid.width + 1);
         const std::uint64_t colRun = runMask(grid.cols[x], y + 1) & bitsFromTo(0, grid.height + 1);
-        return {x,
-                y,
-                rowRun,
-                colRun,
-                pastRun(rowRun),
-                pastRun(colRun),
+        // For a run of bits r, r | (r - 1) is every bit up to its last one.
+        return {x, y, rowRun, colRun, ~(rowRun | (rowRun - 1)), ~(colRun | (colRun - 1)),
                 (colRun & (0 - colRun)) - 1};
-    }
-    // The bits above the highest bit of a run (none when it ends at bit 63).
-    static std::uint64_t pastRun(std::uint64_t run) {
-        const int32_t last = 63 - std::countl_zero(run);
-        return last == 63 ? 0 : ~std::uint64_t{0} << (last + 1);
     }
 
     // Whether the first tile joins the tile at (bx, by), no further left than it, given
