@@ -424,7 +424,8 @@ struct BoardRules::ScanState {
                                                                 (first.beforeColRun & (0 - (bBit << 1))))) == 0;
                         if (!rowsMeet && !colsMeet) continue;
                         if (!joinsLater(first, px, py, rowsMeet, colsMeet)) continue;
-                        if (line != nullptr) pairLine(x, y, px, py, *line);
+                        if (line != nullptr)
+                            pairLine(first.rowRun, first.colRun, x, y, px, py, *line);
                         return pair(x, y, px, py);
                     }
                     if (columnsRight == 0) break;
@@ -456,12 +457,16 @@ struct BoardRules::ScanState {
     // the first corners P in line with A: the nearest c right of A (line A, P, (c, y2), B),
     // the nearest r below, the nearest c left, the nearest r above.
     void pairLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
-        const std::uint64_t rowRuns = runMask(grid.rows[y1], x1 + 1) & runMask(grid.rows[y2], x2 + 1);
-        const std::uint64_t colRuns = runMask(grid.cols[x1], y1 + 1) & runMask(grid.cols[x2], y2 + 1);
-        lineFromMasks(x1, y1, x2, y2,
-                      clearAcross(rowRuns & bitsFromTo(0, grid.width + 1), grid.width, grid.cols, y1, y2),
-                      clearAcross(colRuns & bitsFromTo(0, grid.height + 1), grid.height, grid.rows, x1, x2),
-                      p);
+        pairLine(runMask(grid.rows[y1], x1 + 1) & bitsFromTo(0, grid.width + 1),
+                 runMask(grid.cols[x1], y1 + 1) & bitsFromTo(0, grid.height + 1), x1, y1, x2, y2, p);
+    }
+    // The same, with the first tile's row and column runs (cut to the ring) given.
+    void pairLine(std::uint64_t rowRun, std::uint64_t colRun, int32_t x1, int32_t y1, int32_t x2,
+                  int32_t y2, Path& p) const {
+        const std::uint64_t rowRuns = rowRun & runMask(grid.rows[y2], x2 + 1);
+        const std::uint64_t colRuns = colRun & runMask(grid.cols[x2], y2 + 1);
+        lineFromMasks(x1, y1, x2, y2, clearAcross(rowRuns, grid.width, grid.cols, y1, y2),
+                      clearAcross(colRuns, grid.height, grid.rows, x1, x2), p);
     }
 
     // Of the positions `both` of a row (column) of `size` positions, those whose column (row),
@@ -511,7 +516,8 @@ private:
     // (colsMeet): then a shared column joins them when it is clear between the two rows: at
     // once for the ring's columns and when the rows are neighbours, else by a test of that
     // column's mask. Then the same for rows and columns swapped.
-    bool joinsLater(const FirstTile& a, int32_t bx, int32_t by, bool rowsMeet, bool colsMeet) const {
+    [[gnu::always_inline]] bool joinsLater(const FirstTile& a, int32_t bx, int32_t by, bool rowsMeet,
+                                           bool colsMeet) const {
         if (rowsMeet) {
             const std::uint64_t columns = a.rowRun & runMask(grid.rows[by], bx + 1);
             if ((columns & ringBits(grid.width)) != 0) return true;
