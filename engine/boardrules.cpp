@@ -251,27 +251,33 @@ bool threeSegmentPath(const Grid& g, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 // ---------------------------------------------------------------- the scan state
 
-// The position as the hint scan and the line search read it: the occupancy masks, and for
-// every id a mask per column of the cells holding it. It is kept from call to call and brought
-// up to date at the start of each call: `field` notes which blocks of cells were written since
-// the last call, and only those are compared with the copy the masks were made from. So the
-// state follows every way the cells change (SetField, a deal, undo and redo, a restore, a
-// derived class writing `field` itself) without any of them having to tell it, and a call on
-// an unchanged position reads no cell at all.
+// The position as the hint scan and the line search read it: the occupancy masks, which tiles
+// are open (not boxed in on all four sides), the open tiles of every id column by column, and
+// which neighbours hold the same id. It is kept from call to call and brought up to date at
+// the start of each call: `field` notes which blocks of cells were written since the last
+// call, and only those are compared with the copy the masks were made from. So the state
+// follows every way the cells change (SetField, a deal, undo and redo, a restore, a derived
+// class writing `field` itself) without any of them having to tell it, and a call on an
+// unchanged position reads no cell at all.
 //
-// Two facts make the scan cheap while it finds exactly the pair of the cell-by-cell scan:
+// Three facts make the scan cheap while it finds exactly the pair of the cell-by-cell scan:
 //
 // - Whether two tiles can be joined does not depend on which is passed first, and every tile
 //   before the current first tile (in column order) has already been tried and joins nothing.
 //   So only the partners after the first tile can succeed, and the scan tries only those.
+//
+// - A tile boxed in on all four sides (the ring counts as empty) joins only a neighbour. So a
+//   boxed-in first tile needs looking at only when the cell below it or right of it holds its
+//   id, and of its partners only the open ones and the cell to its right are tried.
 //
 // - Two tiles A and B can be joined by at most three segments exactly when there is a column c
 //   that A reaches along its row and B along its row, and column c is clear between the two
 //   rows (a line row, column, row), or a row r that both reach along their columns, clear
 //   between the two columns (column, row, column). The straight lines and the one-corner
 //   lines are the cases c or r through A or B. "Reaches along its row" is the run of empty
-//   positions round the tile, ring included, so the test is a few mask operations. The same
-//   two masks also give the line the search would leave (pairLine).
+//   positions round the tile, ring included, so the test is a few mask operations, and one
+//   mask test first tells whether the two runs share a column (row) at all. The same masks
+//   also give the line the search would leave (lineFromMasks).
 //
 // Grids wider or taller than kMaxMaskSide, and tiles with ids outside 1..kMaxId, are scanned
 // cell by cell instead.
@@ -417,11 +423,12 @@ struct BoardRules::ScanState {
                         const auto py = static_cast<int32_t>(std::countr_zero(below)) - 1;
                         // On a crowded board most partners' runs do not reach the first
                         // tile's columns or rows at all; one mask test each tells.
-                        const bool rowsMeet =
-                            (grid.rows[py] & first.pastRowRun & ((std::uint64_t{2} << px) - 1)) == 0;
+                        const bool rowsMeet = (grid.rows[py] & first.pastRowRun &
+                                               ((std::uint64_t{2} << px) - 1)) == 0;
                         const std::uint64_t bBit = std::uint64_t{2} << py;
-                        const bool colsMeet = (grid.cols[px] & ((first.pastColRun & (bBit - 1)) |
-                                                                (first.beforeColRun & (0 - (bBit << 1))))) == 0;
+                        const bool colsMeet =
+                            (grid.cols[px] & ((first.pastColRun & (bBit - 1)) |
+                                              (first.beforeColRun & (0 - (bBit << 1))))) == 0;
                         if (!rowsMeet && !colsMeet) continue;
                         if (!joinsLater(first, px, py, rowsMeet, colsMeet)) continue;
                         if (line != nullptr)
@@ -442,25 +449,23 @@ struct BoardRules::ScanState {
     // Whether two different tiles can be joined, and if so the line findPath leaves for them
     // (for any two tiles; their ids do not matter).
     bool joinTiles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
-        if (!joinable(reach(x1, y1), x2, y2)) {
+        const std::uint64_t rowRun = runMask(grid.rows[y1], x1 + 1) & bitsFromTo(0, grid.width + 1);
+        const std::uint64_t colRun =
+            runMask(grid.cols[x1], y1 + 1) & bitsFromTo(0, grid.height + 1);
+        const std::uint64_t columns =
+            clearAcross(rowRun & runMask(grid.rows[y2], x2 + 1), grid.width, grid.cols, y1, y2);
+        const std::uint64_t rowsClear =
+            clearAcross(colRun & runMask(grid.cols[x2], y2 + 1), grid.height, grid.rows, x1, x2);
+        if (columns == 0 && rowsClear == 0) {
             p.fill(kNoPoint);
             return false;
         }
-        pairLine(x1, y1, x2, y2, p);
+        lineFromMasks(x1, y1, x2, y2, columns, rowsClear, p);
         return true;
     }
 
-    // The line findPath leaves for two tiles that can be joined, read off the two masks of
-    // the joinable test. With c a column of the first mask and r a row of the second, the
-    // search's order of trial becomes: the straight line (c or r through both tiles), the
-    // corner in A's row (c = B's column), the corner in A's column (c = A's column), then
-    // the first corners P in line with A: the nearest c right of A (line A, P, (c, y2), B),
-    // the nearest r below, the nearest c left, the nearest r above.
-    void pairLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
-        pairLine(runMask(grid.rows[y1], x1 + 1) & bitsFromTo(0, grid.width + 1),
-                 runMask(grid.cols[x1], y1 + 1) & bitsFromTo(0, grid.height + 1), x1, y1, x2, y2, p);
-    }
-    // The same, with the first tile's row and column runs (cut to the ring) given.
+    // The line findPath leaves for two tiles that can be joined, the first tile's row and
+    // column runs (cut to the ring) given.
     void pairLine(std::uint64_t rowRun, std::uint64_t colRun, int32_t x1, int32_t y1, int32_t x2,
                   int32_t y2, Path& p) const {
         const std::uint64_t rowRuns = rowRun & runMask(grid.rows[y2], x2 + 1);
@@ -507,7 +512,12 @@ private:
         const std::uint64_t rowRun = runMask(grid.rows[y], x + 1) & bitsFromTo(0, grid.width + 1);
         const std::uint64_t colRun = runMask(grid.cols[x], y + 1) & bitsFromTo(0, grid.height + 1);
         // For a run of bits r, r | (r - 1) is every bit up to its last one.
-        return {x, y, rowRun, colRun, ~(rowRun | (rowRun - 1)), ~(colRun | (colRun - 1)),
+        return {x,
+                y,
+                rowRun,
+                colRun,
+                ~(rowRun | (rowRun - 1)),
+                ~(colRun | (colRun - 1)),
                 (colRun & (0 - colRun)) - 1};
     }
 
@@ -516,8 +526,8 @@ private:
     // (colsMeet): then a shared column joins them when it is clear between the two rows: at
     // once for the ring's columns and when the rows are neighbours, else by a test of that
     // column's mask. Then the same for rows and columns swapped.
-    [[gnu::always_inline]] bool joinsLater(const FirstTile& a, int32_t bx, int32_t by, bool rowsMeet,
-                                           bool colsMeet) const {
+    [[gnu::always_inline]] bool joinsLater(const FirstTile& a, int32_t bx, int32_t by,
+                                           bool rowsMeet, bool colsMeet) const {
         if (rowsMeet) {
             const std::uint64_t columns = a.rowRun & runMask(grid.rows[by], bx + 1);
             if ((columns & ringBits(grid.width)) != 0) return true;
@@ -553,7 +563,12 @@ private:
         return ((after & (0 - after)) - 1) & (~std::uint64_t{0} << (64 - std::countl_zero(before)));
     }
 
-    // The line of two tiles that can be joined, from the masks of clearColumns and clearRows.
+    // The line findPath leaves for two tiles that can be joined, read off the masks of the
+    // columns and the rows through which they join (clearAcross). With c a column of the first
+    // mask and r a row of the second, the search's order of trial becomes: the straight line
+    // (c or r through both tiles), the corner in A's row (c = B's column), the corner in A's
+    // column (c = A's column), then the first corners P in line with A: the nearest c right of
+    // A (line A, P, (c, y2), B), the nearest r below, the nearest c left, the nearest r above.
     void lineFromMasks(int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::uint64_t columns,
                        std::uint64_t rowsClear, Path& p) const {
         const std::uint64_t x1Bit = std::uint64_t{1} << (x1 + 1);
@@ -590,66 +605,6 @@ private:
         if (const std::uint64_t up = rowsClear & (y1Bit - 1); up != 0) return row(up, false);
         // Not reached for tiles that can be joined; the search proper settles it anyway.
         threeSegmentPath(grid, x1, y1, x2, y2, p);
-    }
-
-    // All four neighbours hold tiles (the ring's bits are always clear): the bits on both
-    // sides of the tile's own bit, in its row and in its column.
-    bool boxedIn(int32_t x, int32_t y) const {
-        return (grid.rows[y] >> x & 5) == 5 && (grid.cols[x] >> y & 5) == 5;
-    }
-
-    // The positions a tile reaches straight along its row (or column) through empty
-    // positions, as the mask bits lo..hi; the tile's own bit is inside.
-    struct Run {
-        int32_t lo;
-        int32_t hi;
-    };
-    static Run runAround(std::uint64_t line, int32_t bit, int32_t size) {
-        const std::uint64_t after = line >> (bit + 1);
-        const std::uint64_t before = line & ((std::uint64_t{1} << bit) - 1);
-        return {before != 0 ? 64 - std::countl_zero(before) : 0,
-                after != 0 ? bit + std::countr_zero(after) : size + 1};
-    }
-
-    // A position with the runs it reaches along its row and its column.
-    struct Reach {
-        int32_t x;
-        int32_t y;
-        Run row;
-        Run col;
-    };
-    Reach reach(int32_t x, int32_t y) const {
-        return {x, y, runAround(grid.rows[y], x + 1, grid.width),
-                runAround(grid.cols[x], y + 1, grid.height)};
-    }
-
-    // The columns both ends reach along their rows and clear between their rows (a line
-    // row, column, row goes through each), and the rows both reach along their columns and
-    // clear between their columns (column, row, column).
-    std::uint64_t clearColumns(const Reach& a, const Reach& b) const {
-        const int32_t lo = std::max(a.row.lo, b.row.lo);
-        const int32_t hi = std::min(a.row.hi, b.row.hi);
-        if (lo > hi) return 0;
-        std::uint64_t columns = bitsFromTo(lo, hi);
-        for (int32_t y = std::min(a.y, b.y) + 1; y < std::max(a.y, b.y) && columns != 0; ++y)
-            columns &= ~grid.rows[y];
-        return columns;
-    }
-    std::uint64_t clearRows(const Reach& a, const Reach& b) const {
-        const int32_t lo = std::max(a.col.lo, b.col.lo);
-        const int32_t hi = std::min(a.col.hi, b.col.hi);
-        if (lo > hi) return 0;
-        std::uint64_t rowsClear = bitsFromTo(lo, hi);
-        for (int32_t x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x) && rowsClear != 0; ++x)
-            rowsClear &= ~grid.cols[x];
-        return rowsClear;
-    }
-    // The partner's column run is only worked out when no column does.
-    bool joinable(const Reach& a, int32_t x, int32_t y) const {
-        Reach b{x, y, runAround(grid.rows[y], x + 1, grid.width), {}};
-        if (clearColumns(a, b) != 0) return true;
-        b.col = runAround(grid.cols[x], y + 1, grid.height);
-        return clearRows(a, b) != 0;
     }
 };
 

@@ -1,9 +1,12 @@
-// Tests of the grid: accessors at and beyond the edges, resizing, counting and the two setters.
+// Tests of the grid: accessors at and beyond the edges, resizing, counting, the two setters
+// and the record the cells keep of what was written.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/cellarray.h"
 #include "tests/engine/testboard.h"
 
 namespace {
@@ -98,6 +101,45 @@ TEST(Grid, ClearDoListEmptiesTheList) {
     MoveList list{{0, 1, 0, 0, 1}, {0, 1, 1, 1, 2}};
     board.clearDoList(list);
     EXPECT_TRUE(list.empty());
+}
+
+// The cells note which blocks of 32 were written (the last bit standing for everything from
+// element 2,016 on), so that the hint scan can look at those alone.
+TEST(CellArray, NotesTheBlocksWritten) {
+    CellArray cells;
+    cells.assign(3844, 0); // the largest grid the scan's masks hold, 62 x 62
+    EXPECT_EQ(cells.takeChanges(), ~std::uint64_t{0}) << "a new content counts as all written";
+    EXPECT_EQ(cells.takeChanges(), 0u);
+
+    const struct {
+        std::size_t index;
+        int block;
+    } writes[] = {{0, 0}, {31, 0}, {32, 1}, {479, 14}, {2015, 62}, {2016, 63}, {3843, 63}};
+    for (const auto& w : writes) {
+        cells[w.index] = 5;
+        EXPECT_EQ(cells.takeChanges(), std::uint64_t{1} << w.block) << "element " << w.index;
+        EXPECT_EQ(cells[w.index], 5);
+    }
+
+    // Reads note nothing; a chained assignment notes both elements.
+    const CellArray& view = cells;
+    EXPECT_EQ(view[100] + static_cast<std::int32_t>(cells[200]), 0);
+    EXPECT_EQ(cells.takeChanges(), 0u);
+    cells[1] = cells[64] = 7;
+    EXPECT_EQ(cells.takeChanges(), 0b101u);
+    EXPECT_EQ(cells[1], 7);
+
+    // Whole assignments and bulk rewrites count as everything written.
+    CellArray copy;
+    copy = cells;
+    EXPECT_EQ(copy.takeChanges(), ~std::uint64_t{0});
+    EXPECT_EQ(copy, cells);
+    cells.takeChanges();
+    cells = std::vector<std::int32_t>(3844, 1);
+    EXPECT_EQ(cells.takeChanges(), ~std::uint64_t{0});
+    cells.rewrite([](std::vector<std::int32_t>& v) { v[7] = 2; });
+    EXPECT_EQ(cells.takeChanges(), ~std::uint64_t{0});
+    EXPECT_EQ(cells[7], 2);
 }
 
 } // namespace

@@ -379,6 +379,23 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
     }
 }
 
+// Single cells written straight into `field` anywhere on the largest grid the masks hold, the
+// last elements included, are seen by the next scan.
+TEST(ScanState, FollowsSingleWritesAnywhereOnTheLargestGrid) {
+    std::mt19937 random(5);
+    OpenBoard board;
+    board.setGridSize(62, 62);
+    oracle::PlainRules plain;
+    plain.setGridSize(62, 62);
+    for (int step = 0; step < 2000; ++step) {
+        const auto i = std::uniform_int_distribution<std::size_t>(0, 62 * 62 - 1)(random);
+        const std::int32_t id = random() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(random() % 4);
+        board.field[i] = id;
+        plain.field[i] = id;
+        ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, "step " + std::to_string(step)));
+    }
+}
+
 // ---------------------------------------------------------------- positions off the masks
 
 // Grids wider or taller than the masks hold, and ids outside the per-id lists, are scanned
