@@ -317,8 +317,9 @@ struct BoardRules::ScanState {
         const auto size = static_cast<int32_t>(cells.size());
         for (; blocks != 0; blocks &= blocks - 1) {
             const int32_t block = std::countr_zero(blocks);
-            const int32_t from = block * static_cast<int32_t>(CellArray::kBlock);
-            const int32_t to = block == 63 ? size : std::min(from + 32, size);
+            constexpr auto kBlock = static_cast<int32_t>(CellArray::kBlock);
+            const int32_t from = block * kBlock;
+            const int32_t to = block == 63 ? size : std::min(from + kBlock, size);
             for (int32_t i = from; i < to; ++i)
                 if (now[i] != cells[i]) set(i % w, i / w, now[i]);
         }
