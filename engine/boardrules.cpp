@@ -450,9 +450,14 @@ struct BoardRules::ScanState {
     // Whether two different tiles can be joined, and if so the line findPath leaves for them
     // (for any two tiles; their ids do not matter).
     bool joinTiles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& p) const {
-        const std::uint64_t rowRun = runMask(grid.rows[y1], x1 + 1) & bitsFromTo(0, grid.width + 1);
-        const std::uint64_t colRun =
-            runMask(grid.cols[x1], y1 + 1) & bitsFromTo(0, grid.height + 1);
+        const FirstTile a = firstTile(x1, y1);
+        return pairLine(a.rowRun, a.colRun, x1, y1, x2, y2, p);
+    }
+
+    // Whether two tiles join, the first tile's row and column runs (cut to the ring) given,
+    // and the line findPath leaves for them; no line (every point kNoPoint) when they do not.
+    bool pairLine(std::uint64_t rowRun, std::uint64_t colRun, int32_t x1, int32_t y1, int32_t x2,
+                  int32_t y2, Path& p) const {
         const std::uint64_t columns =
             clearAcross(rowRun & runMask(grid.rows[y2], x2 + 1), grid.width, grid.cols, y1, y2);
         const std::uint64_t rowsClear =
@@ -463,16 +468,6 @@ struct BoardRules::ScanState {
         }
         lineFromMasks(x1, y1, x2, y2, columns, rowsClear, p);
         return true;
-    }
-
-    // The line findPath leaves for two tiles that can be joined, the first tile's row and
-    // column runs (cut to the ring) given.
-    void pairLine(std::uint64_t rowRun, std::uint64_t colRun, int32_t x1, int32_t y1, int32_t x2,
-                  int32_t y2, Path& p) const {
-        const std::uint64_t rowRuns = rowRun & runMask(grid.rows[y2], x2 + 1);
-        const std::uint64_t colRuns = colRun & runMask(grid.cols[x2], y2 + 1);
-        lineFromMasks(x1, y1, x2, y2, clearAcross(rowRuns, grid.width, grid.cols, y1, y2),
-                      clearAcross(colRuns, grid.height, grid.rows, x1, x2), p);
     }
 
     // Of the positions `both` of a row (column) of `size` positions, those whose column (row),
