@@ -521,7 +521,9 @@ private:
     // whether their row runs share a column at all (rowsMeet) and their column runs a row
     // (colsMeet): then a shared column joins them when it is clear between the two rows: at
     // once for the ring's columns and when the rows are neighbours, else by a test of that
-    // column's mask. Then the same for rows and columns swapped.
+    // column's mask. Then the same for rows and columns swapped. This is clearAcross(...) != 0
+    // for both, stopping at the first clear column or row: the hint scan's innermost test,
+    // where going through clearAcross costs about a tenth more instructions per scan.
     [[gnu::always_inline]] bool joinsLater(const FirstTile& a, int32_t bx, int32_t by,
                                            bool rowsMeet, bool colsMeet) const {
         if (rowsMeet) {
