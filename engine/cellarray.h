@@ -51,7 +51,6 @@ public:
     const std::int32_t* end() const { return values.data() + values.size(); }
     std::int32_t operator[](std::size_t i) const { return values[i]; }
     Ref operator[](std::size_t i) { return Ref(this, i); }
-    const std::vector<std::int32_t>& vector() const { return values; }
     operator const std::vector<std::int32_t>&() const { return values; }
 
     void write(std::size_t i, std::int32_t id) {
