@@ -3,7 +3,7 @@
 
 #include "about/aboutview.h"
 #include "about/picview.h"
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 
 #include <QPushButton>
 

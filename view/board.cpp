@@ -1,7 +1,7 @@
 // Board: tile faces and sizing, drawing and the joining line, mouse play and the clock.
 #include "view/board.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/interfacedefs.h"
 #include "platform/message.h"
 #include "platform/resources.h"
