@@ -4,7 +4,7 @@
 #include "about/abouttext.h"
 #include "about/aboutview.h"
 #include "about/picview.h"
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 
 #include <QPushButton>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // command and notification, and the score.
 #include "app/mainwindow.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "fame/famewnd.h"
 #include "platform/alert.h"
 #include "platform/application.h"

@@ -1,7 +1,7 @@
 // The hall of fame: reading, ranking and writing the table, and the window that shows it.
 #include "fame/famewnd.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/color.h"
 #include "platform/platformcodes.h"
 #include "platform/view.h"

@@ -3,7 +3,7 @@
 // Game menus.
 #include "apptesthelpers.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/platformcodes.h"
 #include "view/board.h"
 
