@@ -19,6 +19,7 @@
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QString>
 
 #include <cmath>
@@ -151,6 +152,9 @@ TMainWindow::TMainWindow(Rect frame)
     platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
 
     boardView->SetShuffle(shuffleFor(levelCode));
+    // A pair removed by the player's press or key changes what Undo and Redo can do.
+    boardView->SetMoveHandler([this] { updateHistoryItems(); });
+    updateHistoryItems();
 
     // The level is not posted: it is applied above, since its command would also deal.
     PostMessage(std::uint32_t(speedCode));
@@ -223,6 +227,12 @@ void TMainWindow::buildMenus() {
     QMenu* help = menuBar->addMenu(tr("&Help"));
     addItem(help, tr("&Rules"), MSG_RULES, 0);
     addItem(help, tr("&About"), B_ABOUT_REQUESTED, 'B');
+
+    // F10 opens the first menu, as in the desktop's other applications; the arrow keys then
+    // go through the menus.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, menuBar,
+            [this] { menuBar->setActiveAction(menuBar->actions().constFirst()); });
 }
 
 QAction* TMainWindow::ItemFor(std::uint32_t code) const {
@@ -257,6 +267,18 @@ bool TMainWindow::QuitRequested() {
 }
 
 void TMainWindow::MessageReceived(Message* message) {
+    handleMessage(message);
+    // Whatever the command did to the history (a move, undo, redo, restart, a new deal), the
+    // Undo and Redo items say now whether they would do anything.
+    updateHistoryItems();
+}
+
+void TMainWindow::updateHistoryItems() {
+    if (QAction* undo = ItemFor(MSG_UNDO)) undo->setEnabled(boardView->canUndo());
+    if (QAction* redo = ItemFor(MSG_REDO)) redo->setEnabled(boardView->canRedo());
+}
+
+void TMainWindow::handleMessage(Message* message) {
     const std::uint32_t code = message->what;
     const auto signedCode = std::int32_t(code);
 

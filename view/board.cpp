@@ -354,6 +354,7 @@ void Board::Marked(int32_t x, int32_t y) {
         gameTime = now() - startTime;
         postTime(MSG_END_OF_GAME, gameTime);
     }
+    if (moveHandler) moveHandler();
 }
 
 // ---------------------------------------------------------------- clock

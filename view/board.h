@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The board view. The rules half (grid, paths, hints, deals, history) is BoardRules; this
@@ -83,6 +84,9 @@ public:
     // The primary-button action on a cell of the grid: select, deselect, move the selection
     // or remove the pair; posts MSG_END_OF_GAME when no move is left after a removal.
     void Marked(std::int32_t x, std::int32_t y);
+    // Called after Marked removed a pair, once the board is as the move left it, so the window
+    // can bring what depends on the history (Undo, Redo) up to date.
+    void SetMoveHandler(std::function<void()> handler) { moveHandler = std::move(handler); }
 
     // --- Clock
 
@@ -123,6 +127,8 @@ protected:
     std::int32_t arrowTime = 0; // ms before the shown line is erased; <= 0: none counting
 
 private:
+    std::function<void()> moveHandler;
+
     void postTime(std::uint32_t code, std::int32_t seconds);
     static std::int32_t cellIndex(float coordinate, float cellSize);
 };
