@@ -2,7 +2,6 @@
 // game to one running copy per user.
 #include "app/app.h"
 
-#include "about/abouttext.h"
 #include "about/aboutwindow.h"
 #include "app/mainwindow.h"
 #include "app/singlelaunch.h"
@@ -37,7 +36,7 @@ void TApp::ReadyToRun() {
 }
 
 void TApp::AboutRequested() {
-    auto* about = new TAboutWindow(kelvaro::kAboutText);
+    auto* about = new TAboutWindow(TAboutWindow::Text().toUtf8().constData());
     about->MoveBy(300, 200);
     about->Show();
 }

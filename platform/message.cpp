@@ -323,9 +323,6 @@ bool Message::ReplaceString(std::string_view name, int index, std::string_view v
 bool Message::HasInt32(std::string_view name, int index) const {
     return value(name, Type::Int32, index) != nullptr;
 }
-bool Message::HasFloat(std::string_view name, int index) const {
-    return value(name, Type::Float, index) != nullptr;
-}
 bool Message::HasString(std::string_view name, int index) const {
     return value(name, Type::String, index) != nullptr;
 }
@@ -346,6 +343,7 @@ bool Message::RemoveName(std::string_view name) {
     return true;
 }
 
+<<<<<<< HEAD
 std::vector<std::string> Message::Names() const {
     std::vector<std::string> names;
     for (const Field& f : fields_)
@@ -357,6 +355,8 @@ void Message::MakeEmpty() {
     fields_.clear();
 }
 
+=======
+>>>>>>> main
 bool Message::Flatten(std::string* out) const {
     // What Unflatten would refuse is not written, so every written message reads back.
     std::size_t values = 0, content = 0;
