@@ -343,7 +343,6 @@ bool Message::RemoveName(std::string_view name) {
     return true;
 }
 
-<<<<<<< HEAD
 std::vector<std::string> Message::Names() const {
     std::vector<std::string> names;
     for (const Field& f : fields_)
@@ -351,12 +350,6 @@ std::vector<std::string> Message::Names() const {
     return names;
 }
 
-void Message::MakeEmpty() {
-    fields_.clear();
-}
-
-=======
->>>>>>> main
 bool Message::Flatten(std::string* out) const {
     // What Unflatten would refuse is not written, so every written message reads back.
     std::size_t values = 0, content = 0;

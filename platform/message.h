@@ -24,8 +24,7 @@ public:
     // The longest text Flatten can make of a message within those limits: the header, the end
     // line, and per value at most 25 bytes of its own beside its content, which escaping can
     // make four times larger. Unflatten looks at no more than this many bytes.
-    static constexpr std::size_t kMaxFlattenedSize =
-        29 + 4 + 25 * kMaxValues + 4 * kMaxContentSize;
+    static constexpr std::size_t kMaxFlattenedSize = 29 + 4 + 25 * kMaxValues + 4 * kMaxContentSize;
 
     Message() = default;
     explicit Message(std::uint32_t code) : what(code) {}
@@ -70,13 +69,7 @@ public:
     bool GetInfo(std::string_view name, Type* type, int* count) const;
     // Removes the name with all its values; false when it was missing.
     bool RemoveName(std::string_view name);
-<<<<<<< HEAD
-    // Removes every field; the code stays.
-    void MakeEmpty();
     // Number of names, and the names in the order they were first added.
-=======
-    // Number of names.
->>>>>>> main
     int CountNames() const { return int(fields_.size()); }
     std::vector<std::string> Names() const;
     bool IsEmpty() const { return fields_.empty(); }

@@ -33,10 +33,10 @@ enum class SaveError {
     NoPermission, // the file or its folder may not be written
     ReadOnlyDisk,
     DiskFull,
-    NotAFile,    // something other than a file stands in the file's place
-    Unreadable,  // the file there could not be read, so it is not written over
-    TooLarge,    // the message is beyond the file's limits
-    DiskError,   // any other failure of the system
+    NotAFile,   // something other than a file stands in the file's place
+    Unreadable, // the file there could not be read, so it is not written over
+    TooLarge,   // the message is beyond the file's limits
+    DiskError,  // any other failure of the system
 };
 
 struct SaveResult {

@@ -284,7 +284,8 @@ TEST(Message, RecoveringReadKeepsEveryReadableLine) {
     };
     const Case cases[] = {
         {"kelvaro-message 1 'abcd'\nint32 \"a\" 1\nend\n", "'abcd'\nint32 \"a\" 1\n", 0},
-        {"\xEF\xBB\xBFkelvaro-message 1 'abcd'\nint32 \"a\" 1\nend\n", "'pref'\nint32 \"a\" 1\n", 1},
+        {"\xEF\xBB\xBFkelvaro-message 1 'abcd'\nint32 \"a\" 1\nend\n", "'pref'\nint32 \"a\" 1\n",
+         1},
         {"int32 \"a\" 1\nend\n", "'pref'\nint32 \"a\" 1\n", 1}, // no header: the line still counts
         {"kelvaro-message 1 'pref'\nint32 \"a\" 1,000\nint32 \"b\" 2\nend\n",
          "'pref'\nint32 \"b\" 2\n", 1},

@@ -101,8 +101,8 @@ TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
     std::vector<std::string> left = entries(dir);
     int leftovers = int(left.size()) - 1;
     std::cout << kKills << " kills in " << seconds << " s, " << lastGeneration
-              << " saves completed, the file moved on after " << advanced << " kills, "
-              << leftovers << " temporary files left\n";
+              << " saves completed, the file moved on after " << advanced << " kills, " << leftovers
+              << " temporary files left\n";
     // Unnamed temporary files leave litter only when a kill falls between naming and renaming.
     EXPECT_LE(leftovers, kKills / 30);
     EXPECT_GT(advanced, kKills / 10); // the kills did fall inside saves, not only before them
@@ -110,8 +110,7 @@ TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
     // Once older than a minute, the start-up clean-up removes them all.
     const struct timespec old[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
     for (const std::string& name : left)
-        if (name != "Kelvaro_prefs")
-            ::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0);
+        if (name != "Kelvaro_prefs") ::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0);
     TPreferences::RemoveLeftovers("Kelvaro_prefs");
     EXPECT_EQ(entries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -279,7 +279,8 @@ int runInChild(const std::function<int()>& body, bool unprivileged) {
 TEST_F(Settings, OddFoldersAndFilesSaveInPlaceOrFailLeavingTheOldBytes) {
     using settings::SaveError;
     const std::string whole = "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nend\n";
-    const std::string damaged = "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nint32 \"P0\" 1,000\n";
+    const std::string damaged =
+        "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nint32 \"P0\" 1,000\n";
     struct Case {
         const char* what;
         mode_t dirMode;
@@ -400,9 +401,7 @@ TEST_F(Settings, BadFilesKeepTheirReadableLinesAndTheirOldBytes) {
          [&](const std::string& f) { writeFile(f, valid.substr(0, valid.size() - 4)); },
          ReadStatus::Recovered, 304},
         {"cut inside a string",
-         [](const std::string& f) {
-             writeFile(f, "kelvaro-message 1 'pref'\nstring \"N0\" \"An");
-         },
+         [](const std::string& f) { writeFile(f, "kelvaro-message 1 'pref'\nstring \"N0\" \"An"); },
          ReadStatus::Recovered, 301},
         {"binary",
          [](const std::string& f) {
@@ -413,11 +412,11 @@ TEST_F(Settings, BadFilesKeepTheirReadableLinesAndTheirOldBytes) {
          },
          ReadStatus::Recovered, 301},
         {"another program's file",
-         [](const std::string& f) { writeFile(f, "[General]\nSize=304\n"); },
-         ReadStatus::Recovered, 301},
+         [](const std::string& f) { writeFile(f, "[General]\nSize=304\n"); }, ReadStatus::Recovered,
+         301},
         {"byte-order mark before the header",
-         [&](const std::string& f) { writeFile(f, "\xEF\xBB\xBF" + valid); },
-         ReadStatus::Recovered, 304},
+         [&](const std::string& f) { writeFile(f, "\xEF\xBB\xBF" + valid); }, ReadStatus::Recovered,
+         304},
         {"header of a future version",
          [](const std::string& f) {
              writeFile(f, "kelvaro-message 2 'pref'\nint32 \"Size\" 304\nend\n");
@@ -487,7 +486,8 @@ TEST_F(Settings, BadFilesKeepTheirReadableLinesAndTheirOldBytes) {
             ASSERT_EQ(entries.size(), 2u);
             EXPECT_EQ(entries[0], "Kelvaro_prefs");
             EXPECT_EQ(entries[1].rfind("Kelvaro_prefs.damaged-", 0), 0u) << entries[1];
-            EXPECT_EQ(entries[1].size(), std::string("Kelvaro_prefs.damaged-20261222-104700").size());
+            EXPECT_EQ(entries[1].size(),
+                      std::string("Kelvaro_prefs.damaged-20261222-104700").size());
             EXPECT_TRUE(readFile(dir + "/" + entries[1]) == old);
             EXPECT_EQ(statOf(dir + "/" + entries[1]).st_mode & 0777, 0600u);
         } else {
@@ -500,7 +500,8 @@ TEST_F(Settings, BadFilesKeepTheirReadableLinesAndTheirOldBytes) {
 // many saves over damaged files, the newest three stay.
 TEST_F(Settings, DamagedFileIsCopiedOnlyWhenWrittenOverAndThreeCopiesStay) {
     ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
-    const std::string damaged = "kelvaro-message 1 'pref'\nint32 \"Size\" 1,000\nint32 \"Level\" 313\n";
+    const std::string damaged =
+        "kelvaro-message 1 'pref'\nint32 \"Size\" 1,000\nint32 \"Level\" 313\n";
     writeFile(file, damaged);
     {
         TPreferences prefs("Kelvaro_prefs");
@@ -511,11 +512,10 @@ TEST_F(Settings, DamagedFileIsCopiedOnlyWhenWrittenOverAndThreeCopiesStay) {
     EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 
     // Older copies, and a file that only looks like one.
-    for (const char* name : {"Kelvaro_prefs.damaged-20200101-000000",
-                             "Kelvaro_prefs.damaged-20200101-000000-2",
-                             "Kelvaro_prefs.damaged-20200101-000000-10",
-                             "Kelvaro_prefs.damaged-20210101-000000",
-                             "Kelvaro_prefs.damaged-notes"})
+    for (const char* name :
+         {"Kelvaro_prefs.damaged-20200101-000000", "Kelvaro_prefs.damaged-20200101-000000-2",
+          "Kelvaro_prefs.damaged-20200101-000000-10", "Kelvaro_prefs.damaged-20210101-000000",
+          "Kelvaro_prefs.damaged-notes"})
         writeFile(dir + "/" + name, name);
     {
         TPreferences prefs("Kelvaro_prefs");
@@ -592,9 +592,13 @@ TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOld) {
     EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
     const struct timespec old[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
     const std::vector<std::string> oldLeftovers = {"Kelvaro_prefs.a1B2c3", "Kelvaro_prefs.ZZZZZZ"};
-    const std::vector<std::string> kept = {
-        "Kelvaro_prefs", "Kelvaro_prefs.young1", "Kelvaro_prefs.bak", "Kelvaro_prefs.backup1",
-        "Kelvaro_prefs.damaged-20200101-000000", "Other_prefs.a1B2c3", "Kelvaro_prefs.dir123"};
+    const std::vector<std::string> kept = {"Kelvaro_prefs",
+                                           "Kelvaro_prefs.young1",
+                                           "Kelvaro_prefs.bak",
+                                           "Kelvaro_prefs.backup1",
+                                           "Kelvaro_prefs.damaged-20200101-000000",
+                                           "Other_prefs.a1B2c3",
+                                           "Kelvaro_prefs.dir123"};
     for (const std::string& name : oldLeftovers)
         writeFile(dir + "/" + name, "partial");
     for (std::size_t i = 1; i < kept.size(); ++i)
@@ -603,9 +607,9 @@ TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOld) {
     ASSERT_EQ(::mkdir((dir + "/Kelvaro_prefs.dir123").c_str(), 0700), 0);
     for (const std::string& name : oldLeftovers)
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0);
-    for (const char* name : {"Kelvaro_prefs.bak", "Kelvaro_prefs.backup1",
-                             "Kelvaro_prefs.damaged-20200101-000000", "Other_prefs.a1B2c3",
-                             "Kelvaro_prefs.dir123"})
+    for (const char* name :
+         {"Kelvaro_prefs.bak", "Kelvaro_prefs.backup1", "Kelvaro_prefs.damaged-20200101-000000",
+          "Other_prefs.a1B2c3", "Kelvaro_prefs.dir123"})
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0);
 
     TPreferences::RemoveLeftovers("Kelvaro_prefs");
