@@ -6,5 +6,8 @@ namespace kelvaro {
 // "Kelvaro", an empty line, the maker line, two "http://" links, an empty line and the
 // version, joined by single newlines with none at the end.
 extern const char kAboutText[];
+// The maker line and the version number on their own, for the text in another language.
+extern const char kAboutMaker[];
+extern const char kAboutVersion[];
 
 } // namespace kelvaro

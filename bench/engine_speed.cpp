@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/boardrules.h"
-#include "tests/engine/oracle/plainrules.h"
+#include "oracle/plainrules.h"
 
 namespace {
 

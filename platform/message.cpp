@@ -323,9 +323,6 @@ bool Message::ReplaceString(std::string_view name, int index, std::string_view v
 bool Message::HasInt32(std::string_view name, int index) const {
     return value(name, Type::Int32, index) != nullptr;
 }
-bool Message::HasFloat(std::string_view name, int index) const {
-    return value(name, Type::Float, index) != nullptr;
-}
 bool Message::HasString(std::string_view name, int index) const {
     return value(name, Type::String, index) != nullptr;
 }
@@ -344,10 +341,6 @@ bool Message::RemoveName(std::string_view name) {
     if (it == fields_.end()) return false;
     fields_.erase(it);
     return true;
-}
-
-void Message::MakeEmpty() {
-    fields_.clear();
 }
 
 bool Message::Flatten(std::string* out) const {

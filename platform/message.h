@@ -58,15 +58,12 @@ public:
 
     // True when the name holds a value of this type at index.
     bool HasInt32(std::string_view name, int index = 0) const;
-    bool HasFloat(std::string_view name, int index = 0) const;
     bool HasString(std::string_view name, int index = 0) const;
 
     // Type and number of values of a name; false when the name is missing.
     bool GetInfo(std::string_view name, Type* type, int* count) const;
     // Removes the name with all its values; false when it was missing.
     bool RemoveName(std::string_view name);
-    // Removes every field; the code stays.
-    void MakeEmpty();
     // Number of names.
     int CountNames() const { return int(fields_.size()); }
     bool IsEmpty() const { return fields_.empty(); }

@@ -2,6 +2,7 @@
 // ('PNG ', 1) the felt, ('PNG ', 2) the tile sheet, ('ICON', 101) the application icon.
 #pragma once
 
+#include "codes/fourcharcode.h"
 #include "platform/bitmap.h"
 
 #include <QString>
@@ -11,8 +12,8 @@
 
 namespace platform {
 
-constexpr std::uint32_t B_PNG_TYPE = 0x504E4720;  // 'PNG '
-constexpr std::uint32_t B_ICON_TYPE = 0x49434F4E; // 'ICON'
+constexpr std::uint32_t B_PNG_TYPE = kelvaro::fourCharCode("PNG ");
+constexpr std::uint32_t B_ICON_TYPE = kelvaro::fourCharCode("ICON");
 
 // The Qt resource path of a resource: ":/kelvaro/<type as 8 hex digits>/<id>", for example
 // ":/kelvaro/504e4720/1". resources/CMakeLists.txt compiles the pictures under these paths.

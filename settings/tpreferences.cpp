@@ -1,7 +1,7 @@
 // The settings store: load on construction, save on destruction.
 #include "settings/tpreferences.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/settingsdirectory.h"
 #include "settings/settingsfile.h"
 

@@ -2,7 +2,7 @@
 // and its status text; size, speed and level commands.
 #include "apptesthelpers.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "view/board.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // and the hall of fame opened from the menu and for a cleared board.
 #include "apptesthelpers.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "fame/famewnd.h"
 #include "view/board.h"
 

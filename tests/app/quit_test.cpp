@@ -2,7 +2,7 @@
 // loop and write the options in force.
 #include "apptesthelpers.h"
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "view/board.h"
 
 #include "platform/platformcodes.h"

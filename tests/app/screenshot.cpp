@@ -2,7 +2,7 @@
 // desktop metadata: kelvaro_screenshot out.png (runs offscreen).
 #include "app/app.h"
 #include "app/mainwindow.h"
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/screen.h"
 #include "view/board.h"
 

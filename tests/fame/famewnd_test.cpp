@@ -1,6 +1,6 @@
 // Hall of fame: ranking into the table of ten, the table in the settings file, and the window's
 // cells, name field and buttons, driven offscreen.
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "fame/famewnd.h"
 #include "settings/tpreferences.h"
 

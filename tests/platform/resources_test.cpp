@@ -34,23 +34,21 @@ TEST(Resources, PicturesDecodeByTypeAndIdAndMissingOrBadOnesGiveNoBitmap) {
     EXPECT_FALSE(platform::LoadResource(kTestType, 9, &bytes));
 }
 
-// The game's own pictures, compiled in by the resource target, where they have been drawn.
+// The game's own pictures, compiled in by the resource target.
 TEST(Resources, TheGamesPicturesAreCompiledIn) {
     struct Picture {
         std::uint32_t type;
         std::int32_t id;
-        bool present;
         int width, height;
     };
     const Picture pictures[] = {
-        {platform::B_PNG_TYPE, 1, KELVARO_HAS_BGND, 287, 287},
-        {platform::B_PNG_TYPE, 2, KELVARO_HAS_TILES, 360, 280},
-        {platform::B_ICON_TYPE, 101, KELVARO_HAS_ICON, 32, 32},
+        {platform::B_PNG_TYPE, 1, 287, 287},
+        {platform::B_PNG_TYPE, 2, 360, 280},
+        {platform::B_ICON_TYPE, 101, 32, 32},
     };
     for (const Picture& p : pictures) {
         std::unique_ptr<platform::Bitmap> b(platform::GetBitmap(p.type, p.id));
-        ASSERT_EQ(b != nullptr, p.present) << p.id;
-        if (!b) continue;
+        ASSERT_NE(b, nullptr) << p.id;
         EXPECT_EQ(b->Image().width(), p.width) << p.id;
         EXPECT_EQ(b->Image().height(), p.height) << p.id;
     }

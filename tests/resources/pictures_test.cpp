@@ -335,8 +335,7 @@ TEST(Icons, AreTransparentAroundAnOpaqueMotif) {
 
 TEST(Icons, SvgIsWellFormedWithASquareViewBox) {
     QFile file(resource("icons/kelvaro.svg"));
-    if (!file.exists()) GTEST_SKIP() << "no vector icon";
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
     ASSERT_TRUE(xml.readNextStartElement());
     EXPECT_EQ(xml.name(), QStringLiteral("svg"));

@@ -2,7 +2,7 @@
 // out tiles, click, pulse and read pixels from the view's backing image.
 #pragma once
 
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/bitmap.h"
 #include "platform/message.h"
 #include "platform/screen.h"

@@ -65,7 +65,7 @@ TEST_F(BoardFixture, DrawPaintsExactlyTheTilesOnTheFelt) {
 TEST_F(BoardFixture, TheFeltIsTiledOverTheViewFromItsTopLeft) {
     const std::unique_ptr<platform::Bitmap> feltPicture(
         platform::GetBitmap(platform::B_PNG_TYPE, 1));
-    if (!feltPicture) GTEST_SKIP() << "this build carries no felt picture";
+    ASSERT_NE(feltPicture, nullptr);
     const QImage felt = feltPicture->Image().convertToFormat(QImage::Format_RGB32);
     sizeBoard(18, 8);
     clearBoard();

@@ -2,6 +2,7 @@
 #include "tests/view/boardfixture.h"
 
 #include <ostream>
+#include <string>
 
 using platform::Rect;
 
@@ -14,8 +15,14 @@ struct ScaleCase {
     int right, bottom; // the window's bounds: (0, 0)-(right, bottom)
 };
 
+// "18x8_on_1024x768": the board size and the screen, the test's name.
+std::string caseName(const ScaleCase& c) {
+    return std::to_string(c.w) + "x" + std::to_string(c.h) + "_on_" +
+           std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight);
+}
+
 void PrintTo(const ScaleCase& c, std::ostream* os) {
-    *os << c.w << "x" << c.h << " on " << c.screenWidth << "x" << c.screenHeight;
+    *os << caseName(c);
 }
 
 class ScaleSearch : public BoardFixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -60,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.2 is the smallest scale; 30 x 16 fits it from 280 x 255 on.
         ScaleCase{280, 255, 30, 16, 8, 11, 279, 254},
         // Too small even for 0.2: the tiles stay 8 x 11, the window is larger than the screen.
-        ScaleCase{100, 80, 30, 16, 8, 11, 279, 254}));
+        ScaleCase{100, 80, 30, 16, 8, 11, 279, 254}),
+    [](const auto& info) { return caseName(info.param); });
 
 TEST_F(BoardFixture, TheWindowOfTheStartSizeIsTheMainWindowsStartFrame) {
     sizeBoard(14, 6);

@@ -1,5 +1,5 @@
 // PlainRules: the reference rules, one step of the rules per line.
-#include "tests/engine/oracle/plainrules.h"
+#include "oracle/plainrules.h"
 
 #include <algorithm>
 #include <array>

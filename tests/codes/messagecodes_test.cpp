@@ -1,6 +1,6 @@
 // The message codes: commands by menu, four-character codes as the big-endian numbers of their
 // characters.
-#include "app/messagecodes.h"
+#include "codes/messagecodes.h"
 #include "platform/platformcodes.h"
 
 #include <gtest/gtest.h>

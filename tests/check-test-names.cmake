@@ -1,0 +1,40 @@
+# Fails when a CTest name of the build is not readable and stable: every name must be unique,
+# and a parameterised test must be named by its name generator, not by gtest's running number
+# or by a printout of its parameter (a byte dump holds heap addresses, which change per run).
+# Usage: cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -P check-test-names.cmake
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR}
+    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ctest -N failed in ${BUILD_DIR}")
+endif()
+
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" listing "${listing}")
+set(names)
+set(faults)
+foreach(line IN LISTS listing)
+    if(NOT line MATCHES "^ *Test +#[0-9]+: (.*)$")
+        continue()
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    if(name MATCHES "[ #<>]" OR name MATCHES "GetParam|byte object")
+        list(APPEND faults "  not a plain name: ${name}")
+    elseif(name MATCHES "/[0-9]+$")
+        list(APPEND faults "  numbered, not named by a name generator: ${name}")
+    endif()
+    list(FIND names "${name}" seen)
+    if(NOT seen EQUAL -1)
+        list(APPEND faults "  given twice: ${name}")
+    endif()
+    list(APPEND names "${name}")
+endforeach()
+
+list(LENGTH names count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "ctest -N in ${BUILD_DIR} listed no tests")
+endif()
+if(faults)
+    list(JOIN faults "\n" text)
+    message(FATAL_ERROR "test names that are not readable, stable and unique:\n${text}")
+endif()
+message(STATUS "${count} test names, all readable and unique")
