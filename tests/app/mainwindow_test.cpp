@@ -33,11 +33,11 @@ std::string markedItem(TMainWindow* window, const char* submenu) {
     return "";
 }
 
-TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndCreatesTheFile) {
+TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndWritesNothing) {
     ASSERT_FALSE(settingsFileExists());
     openWindow();
 
-    EXPECT_TRUE(settingsFileExists()); // written back by the constructor's store
+    EXPECT_FALSE(settingsFileExists()); // the options were only read
     EXPECT_EQ(markedItem(window, "Size"), "18x8");
     EXPECT_EQ(markedItem(window, "Speed"), "Medium");
     EXPECT_EQ(markedItem(window, "Level"), "Medium");
