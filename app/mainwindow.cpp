@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Message;
@@ -31,6 +32,9 @@ namespace {
 constexpr const char* kPrefsFile = "Kelvaro_prefs";
 constexpr std::int64_t kPulseRateUs = 125000;
 constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
+// The menu bar's height at least: the window sizes of the board were laid out for a menu bar
+// of 21 rows. A taller one (a larger menu font) makes the window taller, not the board smaller.
+constexpr int kMenuBarHeight = 21;
 
 constexpr int kSizeCount = 5;
 constexpr int kSpeedCount = 5;
@@ -119,7 +123,7 @@ TMainWindow::TMainWindow(Rect frame)
 
     buildMenus();
     const Rect bounds = Bounds();
-    const int menuHeight = menuBar->sizeHint().height();
+    const int menuHeight = std::max(kMenuBarHeight, menuBar->sizeHint().height());
     AddChild(menuBar, Rect(bounds.left, bounds.top, bounds.right, bounds.top + menuHeight - 1),
              platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
     const float menuBottom = bounds.top + menuHeight - 1;
@@ -135,6 +139,7 @@ TMainWindow::TMainWindow(Rect frame)
 
     boardView =
         new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - kStatusHeight));
+    boardView->SetWindowChrome(menuHeight, kStatusHeight);
     AddChild(boardView);
 
     const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());
