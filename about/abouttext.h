@@ -7,4 +7,7 @@ namespace kelvaro {
 // version, joined by single newlines with none at the end.
 extern const char kAboutText[];
 
+// The game's version ("0.9"), the one the about text shows.
+extern const char kVersion[];
+
 } // namespace kelvaro

@@ -15,7 +15,7 @@ const char app_sign[] = "application/x-vnd.Tamn-Kelva";
 
 TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLaunch>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.9"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kelvaro::kVersion));
     // No application display name: Qt would append it to every window title it hands the
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
