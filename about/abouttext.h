@@ -6,8 +6,9 @@ namespace kelvaro {
 // "Kelvaro", an empty line, the maker line, two "http://" links, an empty line and the
 // version, joined by single newlines with none at the end.
 extern const char kAboutText[];
-
-// The game's version ("0.9"), the one the about text shows.
-extern const char kVersion[];
+// The maker line and the version number on their own, for the text in another language.
+// The version ("0.9", the project's version) is also the one the application reports.
+extern const char kAboutMaker[];
+extern const char kAboutVersion[];
 
 } // namespace kelvaro

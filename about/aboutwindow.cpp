@@ -1,16 +1,19 @@
 // The about window: built at the screen origin, closed by OK or the Enter key.
 #include "about/aboutwindow.h"
 
+#include "about/abouttext.h"
 #include "about/aboutview.h"
 #include "about/picview.h"
 #include "codes/messagecodes.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 using platform::Rect;
 
 TAboutWindow::TAboutWindow(const char* text)
-    : Window(Rect(0, 0, 310, 200), "About", platform::B_MODAL_WINDOW, platform::B_NOT_RESIZABLE) {
+    : Window(Rect(0, 0, 310, 200), tr("About").toUtf8().constData(), platform::B_MODAL_WINDOW,
+             platform::B_NOT_RESIZABLE) {
     const Rect bounds = Bounds();
 
     // The background paints the strip and the icon; the button and the text lie on it.
@@ -19,7 +22,7 @@ TAboutWindow::TAboutWindow(const char* text)
 
     // 60 x 20 pixels, centred, 10 pixels above the bottom edge.
     const float middle = (bounds.right - bounds.left) / 2;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(tr("OK"));
     QObject::connect(ok, &QPushButton::clicked, this, [this] { PostMessage(MSG_ABOUT_OK); });
     background->AddChild(ok, Rect(middle - 30, bounds.bottom - 30, middle + 30, bounds.bottom - 10),
                          platform::B_FOLLOW_LEFT | platform::B_FOLLOW_BOTTOM);
@@ -33,6 +36,22 @@ TAboutWindow::TAboutWindow(const char* text)
 }
 
 TAboutWindow::~TAboutWindow() = default;
+
+namespace {
+// The maker line the build uses unless it is configured otherwise; named here so that the
+// translation tools find it.
+[[maybe_unused]] constexpr const char* kDefaultMaker =
+    QT_TRANSLATE_NOOP("TAboutWindow", "Made by the Kelvaro developers");
+} // namespace
+
+QString TAboutWindow::Text() {
+    // Lines: title, empty, maker, first link, second link, empty, version.
+    QStringList lines = QString::fromUtf8(kelvaro::kAboutText).split(QLatin1Char('\n'));
+    if (lines.size() != 7) return QString::fromUtf8(kelvaro::kAboutText);
+    lines[2] = tr(kelvaro::kAboutMaker);
+    lines[6] = tr("Version %1").arg(QString::fromUtf8(kelvaro::kAboutVersion));
+    return lines.join(QLatin1Char('\n'));
+}
 
 void TAboutWindow::MessageReceived(platform::Message* message) {
     if (message->what == MSG_ABOUT_OK) {

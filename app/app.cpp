@@ -10,15 +10,19 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 const char app_sign[] = "application/x-vnd.Tamn-Kelva";
 
 TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLaunch>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kelvaro::kVersion));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kelvaro::kAboutVersion));
     // No application display name: Qt would append it to every window title it hands the
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
+    loadTranslations();
     if (platform::HasResource(platform::B_ICON_TYPE, 101))
         QApplication::setWindowIcon(QIcon(platform::ResourcePath(platform::B_ICON_TYPE, 101)));
     QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
@@ -37,9 +41,30 @@ void TApp::ReadyToRun() {
 }
 
 void TApp::AboutRequested() {
-    auto* about = new TAboutWindow(kelvaro::kAboutText);
+    auto* about = new TAboutWindow(TAboutWindow::Text().toUtf8().constData());
     about->MoveBy(300, 200);
     about->Show();
+}
+
+// The desktop's languages in order of preference (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG), as
+// every Qt application reads them; the first one the game has a catalogue for wins. Without
+// one (English, the C locale, a language not translated) the texts stay as written.
+void TApp::loadTranslations() {
+    const QLocale desktop;
+    gameTexts = std::make_unique<QTranslator>();
+    if (gameTexts->load(desktop, QStringLiteral("kelvaro"), QStringLiteral("_"),
+                        QStringLiteral(":/kelvaro/i18n")))
+        QCoreApplication::installTranslator(gameTexts.get());
+    else
+        gameTexts.reset();
+    // Qt's own texts, where the distribution installed them, in the language the game uses.
+    qtTexts = std::make_unique<QTranslator>();
+    if (gameTexts &&
+        qtTexts->load(QLocale(gameTexts->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts.get());
+    else
+        qtTexts.reset();
 }
 
 TMainWindow* TApp::MainWindow() const {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QTranslator;
 class SingleLaunch;
 class TMainWindow;
 
@@ -33,8 +34,13 @@ public:
 
 private:
     void bringForward();
+    void loadTranslations();
 
     // Not owned: a shown window owns itself. Null once it is gone.
     QPointer<TMainWindow> mainWindow;
     std::unique_ptr<SingleLaunch> launch;
+    // The game's texts and Qt's own (the line edit's menu) in the desktop's language; empty
+    // when there is no translation for it.
+    std::unique_ptr<QTranslator> gameTexts;
+    std::unique_ptr<QTranslator> qtTexts;
 };

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -34,10 +35,18 @@ constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
 constexpr int kSizeCount = 5;
 constexpr int kSpeedCount = 5;
 constexpr int kLevelCount = 3;
-constexpr const char* kSizeLabels[kSizeCount] = {"14x6", "18x8", "24x12", "26x14", "30x16"};
-constexpr const char* kSpeedLabels[kSpeedCount] = {"Very fast", "Fast", "Medium", "Slow",
-                                                   "Very slow"};
-constexpr const char* kLevelLabels[kLevelCount] = {"Easy", "Medium", "Hard"};
+// The labels carry their mnemonics (the letter after "&"); the menus translate them.
+constexpr const char* kSizeLabels[kSizeCount] = {
+    QT_TRANSLATE_NOOP("TMainWindow", "&14x6"), QT_TRANSLATE_NOOP("TMainWindow", "1&8x8"),
+    QT_TRANSLATE_NOOP("TMainWindow", "&24x12"), QT_TRANSLATE_NOOP("TMainWindow", "2&6x14"),
+    QT_TRANSLATE_NOOP("TMainWindow", "&30x16")};
+constexpr const char* kSpeedLabels[kSpeedCount] = {
+    QT_TRANSLATE_NOOP("TMainWindow", "&Very fast"), QT_TRANSLATE_NOOP("TMainWindow", "&Fast"),
+    QT_TRANSLATE_NOOP("TMainWindow", "&Medium"), QT_TRANSLATE_NOOP("TMainWindow", "&Slow"),
+    QT_TRANSLATE_NOOP("TMainWindow", "V&ery slow")};
+constexpr const char* kLevelLabels[kLevelCount] = {QT_TRANSLATE_NOOP("TMainWindow", "&Easy"),
+                                                   QT_TRANSLATE_NOOP("TMainWindow", "&Medium"),
+                                                   QT_TRANSLATE_NOOP("TMainWindow", "&Hard")};
 
 bool isSizeCode(std::int32_t code) {
     return code >= std::int32_t(MSG_SIZE_BASE) && code < std::int32_t(MSG_SIZE_BASE) + kSizeCount;
@@ -76,7 +85,8 @@ QKeySequence::StandardKey standardKeyFor(std::uint32_t code) {
 
 } // namespace
 
-const char TMainWindow::kRulesText[] =
+const char TMainWindow::kRulesText[] = QT_TRANSLATE_NOOP(
+    "TMainWindow",
     "Kelvaro is similiar to Mahjongg. The object of the game is to remove all tiles from the "
     "field. Only two matching tiles can be removed at a time.\n"
     "Two tiles can only be removed if they can be connected with at most three connected "
@@ -89,7 +99,7 @@ const char TMainWindow::kRulesText[] =
     "\n"
     "If you are stuck, you can use the Hint feature to find two tiles which may be removed.The "
     "game is over if no moves are possible and some tiles are left on the board.\n"
-    "If you use the features Undo, Hint or Redo, no highscore will be generated.";
+    "If you use the features Undo, Hint or Redo, no highscore will be generated.");
 
 TMainWindow::TMainWindow(Rect frame)
     : platform::Window(frame, "Kelvaro", platform::B_TITLED_WINDOW,
@@ -154,8 +164,8 @@ TMainWindow::~TMainWindow() {
     prefs.SetInt32("Level", levelCode);
 }
 
-QAction* TMainWindow::addItem(QMenu* menu, const char* label, std::uint32_t code, char letter) {
-    QAction* action = menu->addAction(QString::fromLatin1(label));
+QAction* TMainWindow::addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter) {
+    QAction* action = menu->addAction(label);
     action->setData(QVariant::fromValue(code));
     QList<QKeySequence> keys;
     if (letter != 0) keys.append(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (letter - 'A'))));
@@ -169,13 +179,13 @@ QAction* TMainWindow::addItem(QMenu* menu, const char* label, std::uint32_t code
     return action;
 }
 
-QMenu* TMainWindow::addRadioMenu(QMenu* options, const char* title, const char* const* labels,
+QMenu* TMainWindow::addRadioMenu(QMenu* options, const QString& title, const char* const* labels,
                                  int count, std::int32_t firstCode, std::int32_t marked) {
-    QMenu* menu = options->addMenu(QString::fromLatin1(title));
+    QMenu* menu = options->addMenu(title);
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     for (int i = 0; i < count; ++i) {
-        QAction* action = addItem(menu, labels[i], std::uint32_t(firstCode + i), 0);
+        QAction* action = addItem(menu, tr(labels[i]), std::uint32_t(firstCode + i), 0);
         action->setCheckable(true);
         action->setChecked(firstCode + i == marked);
         group->addAction(action);
@@ -189,30 +199,30 @@ void TMainWindow::buildMenus() {
     // global menu.
     menuBar->setNativeMenuBar(false);
 
-    QMenu* file = menuBar->addMenu("File");
-    addItem(file, "Quit", MSG_QUIT, 'Q');
+    QMenu* file = menuBar->addMenu(tr("&File"));
+    addItem(file, tr("&Quit"), MSG_QUIT, 'Q');
 
-    QMenu* game = menuBar->addMenu("Game");
-    addItem(game, "Undo", MSG_UNDO, 'U');
-    addItem(game, "Redo", MSG_REDO, 'R');
+    QMenu* game = menuBar->addMenu(tr("&Game"));
+    addItem(game, tr("&Undo"), MSG_UNDO, 'U');
+    addItem(game, tr("&Redo"), MSG_REDO, 'R');
     game->addSeparator();
-    addItem(game, "Get hint", MSG_HINT, 'H');
+    addItem(game, tr("Get &hint"), MSG_HINT, 'H');
     game->addSeparator();
-    addItem(game, "New game", MSG_NEW_GAME, 'N');
-    addItem(game, "Restart game", MSG_RESTART, 'T');
+    addItem(game, tr("&New game"), MSG_NEW_GAME, 'N');
+    addItem(game, tr("Res&tart game"), MSG_RESTART, 'T');
     game->addSeparator();
-    addItem(game, "Is game solvable?", MSG_SOLVABLE, 0);
+    addItem(game, tr("&Is game solvable?"), MSG_SOLVABLE, 0);
     game->addSeparator();
-    addItem(game, "Hall of Fame", MSG_HALL_OF_FAME, 'F');
+    addItem(game, tr("Hall of &Fame"), MSG_HALL_OF_FAME, 'F');
 
-    QMenu* options = menuBar->addMenu("Options");
-    addRadioMenu(options, "Size", kSizeLabels, kSizeCount, MSG_SIZE_BASE, sizeCode);
-    addRadioMenu(options, "Speed", kSpeedLabels, kSpeedCount, MSG_SPEED_BASE, speedCode);
-    addRadioMenu(options, "Level", kLevelLabels, kLevelCount, MSG_LEVEL_BASE, levelCode);
+    QMenu* options = menuBar->addMenu(tr("&Options"));
+    addRadioMenu(options, tr("&Size"), kSizeLabels, kSizeCount, MSG_SIZE_BASE, sizeCode);
+    addRadioMenu(options, tr("S&peed"), kSpeedLabels, kSpeedCount, MSG_SPEED_BASE, speedCode);
+    addRadioMenu(options, tr("&Level"), kLevelLabels, kLevelCount, MSG_LEVEL_BASE, levelCode);
 
-    QMenu* help = menuBar->addMenu("Help");
-    addItem(help, "Rules", MSG_RULES, 0);
-    addItem(help, "About", B_ABOUT_REQUESTED, 'B');
+    QMenu* help = menuBar->addMenu(tr("&Help"));
+    addItem(help, tr("&Rules"), MSG_RULES, 0);
+    addItem(help, tr("&About"), B_ABOUT_REQUESTED, 'B');
 }
 
 QAction* TMainWindow::ItemFor(std::uint32_t code) const {
@@ -233,11 +243,11 @@ std::string TMainWindow::ModeText() const {
 
 void TMainWindow::setCheated(bool on) {
     cheated = on;
-    modeView->setText(on ? QStringLiteral("Cheat mode") : QString());
+    modeView->setText(on ? tr("Cheat mode") : QString());
 }
 
-void TMainWindow::alert(const char* title, const char* text) {
-    (new platform::Alert(title, text))->Go();
+void TMainWindow::alert(const QString& title, const QString& text) {
+    (new platform::Alert(title.toStdString(), text.toStdString()))->Go();
 }
 
 bool TMainWindow::QuitRequested() {
@@ -301,11 +311,11 @@ void TMainWindow::MessageReceived(Message* message) {
         setCheated(true);
         break;
     case MSG_SOLVABLE:
-        alert("Information",
-              boardView->solvable(false) ? "This game is solveable" : "This game is NOT solveable");
+        alert(tr("Information"), boardView->solvable(false) ? tr("This game is solveable")
+                                                            : tr("This game is NOT solveable"));
         break;
     case MSG_RULES:
-        alert("Info", kRulesText);
+        alert(tr("Info"), tr(kRulesText));
         break;
     case B_ABOUT_REQUESTED:
         if (platform::Application* app = platform::Application::Current()) app->AboutRequested();
@@ -313,8 +323,10 @@ void TMainWindow::MessageReceived(Message* message) {
     case MSG_TIME: {
         std::int32_t t = 0;
         if (message->FindInt32(kTimeField, &t))
-            timeView->setText(QString::asprintf("Your time: %02ld:%02ld:%02ld", long(t / 3600),
-                                                long((t / 60) % 60), long(t % 60)));
+            timeView->setText(tr("Your time: %1:%2:%3")
+                                  .arg(long(t / 3600), 2, 10, QLatin1Char('0'))
+                                  .arg(long((t / 60) % 60), 2, 10, QLatin1Char('0'))
+                                  .arg(long(t % 60), 2, 10, QLatin1Char('0')));
         break;
     }
     case MSG_END_OF_GAME:
@@ -328,7 +340,7 @@ void TMainWindow::MessageReceived(Message* message) {
 
 void TMainWindow::endOfGame(const Message& message) {
     if (boardView->tilesLeft() > 0) {
-        alert("End of game", "No more moves possible!");
+        alert(tr("End of game"), tr("No more moves possible!"));
         PostMessage(MSG_NEW_GAME);
         return;
     }

@@ -4,6 +4,9 @@
 
 #include "platform/window.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +19,8 @@ class QMenu;
 class QMenuBar;
 
 class TMainWindow : public platform::Window {
+    Q_DECLARE_TR_FUNCTIONS(TMainWindow)
+
 public:
     // How long a joining line stays on the board for each speed command, in ms.
     static constexpr std::array<std::int32_t, 5> DELAY{125, 250, 500, 750, 1000};
@@ -52,18 +57,18 @@ public:
     std::int32_t SpeedCode() const { return speedCode; }
     std::int32_t LevelCode() const { return levelCode; }
 
-    // The rules shown by Help > Rules.
+    // The rules shown by Help > Rules, in English; the alert shows them translated.
     static const char kRulesText[];
 
 private:
     void buildMenus();
-    QAction* addItem(QMenu* menu, const char* label, std::uint32_t code, char letter);
-    QMenu* addRadioMenu(QMenu* options, const char* title, const char* const* labels, int count,
+    QAction* addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter);
+    QMenu* addRadioMenu(QMenu* options, const QString& title, const char* const* labels, int count,
                         std::int32_t firstCode, std::int32_t marked);
     void setCheated(bool on);
     void endOfGame(const platform::Message& message);
     void openHallOfFame(int score, int time, int width, int height);
-    void alert(const char* title, const char* text);
+    void alert(const QString& title, const QString& text);
 
     QMenuBar* menuBar = nullptr;
     QLabel* timeView = nullptr;

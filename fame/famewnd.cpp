@@ -26,8 +26,10 @@ constexpr const char* kPrefsFile = "Kelvaro_prefs";
 enum Align { kLeft, kRight, kCenter };
 constexpr int kColumns = 6;
 constexpr int kRows = 11;
-constexpr std::array<const char*, kColumns> CA = {"Rank", "Score",  "Time",
-                                                  "Size", "Player", "Date"};
+constexpr std::array<const char*, kColumns> CA = {
+    QT_TRANSLATE_NOOP("FameWnd", "Rank"),   QT_TRANSLATE_NOOP("FameWnd", "Score"),
+    QT_TRANSLATE_NOOP("FameWnd", "Time"),   QT_TRANSLATE_NOOP("FameWnd", "Size"),
+    QT_TRANSLATE_NOOP("FameWnd", "Player"), QT_TRANSLATE_NOOP("FameWnd", "Date")};
 constexpr std::array<int, kColumns> RL = {10, 42, 82, 150, 200, 322};
 constexpr std::array<int, kColumns> RR = {40, 80, 142, 198, 320, 382};
 constexpr std::array<Align, kColumns> AL = {kCenter, kRight, kRight, kLeft, kLeft, kLeft};
@@ -80,7 +82,7 @@ std::string key(char prefix, int i) {
 } // namespace
 
 FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int height)
-    : Window(Rect(0, 0, 390, 210), "Kelva-Fame", platform::B_MODAL_WINDOW,
+    : Window(Rect(0, 0, 390, 210), tr("Kelva-Fame").toUtf8().constData(), platform::B_MODAL_WINDOW,
              platform::B_NOT_RESIZABLE),
       parent(parent_), newScore(score) {
     // No close button: OK or Reset ends the window.
@@ -100,14 +102,14 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
     const Rect bounds = Bounds();
     const float buttonTop = bounds.bottom - 30;
     const float middle = bounds.right / 2;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(tr("OK"));
     QObject::connect(ok, &QPushButton::clicked, this, [this] { PostMessage(MSG_FAME_OK); });
     background->AddChild(ok, Rect(middle - 30, buttonTop + 1, middle + 30, buttonTop + 21));
     SetDefaultButton(ok);
 
     if (newRank == -2) {
         ok->setFocus();
-        auto* reset = new QPushButton(QStringLiteral("Reset"));
+        auto* reset = new QPushButton(tr("Reset"));
         reset->setAutoDefault(false);
         QObject::connect(reset, &QPushButton::clicked, this,
                          [this] { PostMessage(MSG_FAME_RESET); });
@@ -141,7 +143,7 @@ void FameWnd::buildGrid(platform::View* background) {
 }
 
 QString FameWnd::cellText(int column, int row) const {
-    if (row == 0) return QString::fromLatin1(CA[column]);
+    if (row == 0) return tr(CA[column]);
     if (column == 0) return QString::number(row);
     const int i = row - 1;
     if (i >= count) return QString();

@@ -4,6 +4,7 @@
 
 #include "platform/window.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -14,6 +15,8 @@
 class QLineEdit;
 
 class FameWnd : public platform::Window {
+    Q_DECLARE_TR_FUNCTIONS(FameWnd)
+
 public:
     static constexpr int kEntries = 10;
 

@@ -4,10 +4,15 @@
 #include "platform/looper.h"
 #include "platform/window.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
+
+namespace {
+constexpr const char* kOk = QT_TRANSLATE_NOOP("Alert", "OK");
+}
 
 Alert::Alert(std::string title, std::string text, std::string button)
     : title_(std::move(title)), text_(std::move(text)), button_(std::move(button)) {}
@@ -25,7 +30,10 @@ int Alert::GoAndKeep() {
                     QString::fromStdString(text_), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box.addButton(QString::fromStdString(button_), QMessageBox::AcceptRole);
+    // The one button's usual label is translated like every other text the player reads.
+    const QString label = button_ == kOk ? QCoreApplication::translate("Alert", kOk)
+                                         : QString::fromStdString(button_);
+    QPushButton* ok = box.addButton(label, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     if (looper) looper->Block();

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Bitmap::Bitmap(Rect bounds, bool) {
+Bitmap::Bitmap(Rect bounds) {
     int w = bounds.IntegerWidth(), h = bounds.IntegerHeight();
     if (w > 0 && h > 0) {
         image_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -11,9 +11,9 @@ class View;
 
 class Bitmap {
 public:
-    // A bitmap of bounds (0, 0, width-1, height-1), filled with opaque black. acceptsViews is
-    // kept for the callers' sake: every bitmap accepts views.
-    explicit Bitmap(Rect bounds, bool acceptsViews = false);
+    // A bitmap of bounds (0, 0, width-1, height-1), filled with opaque black. Every bitmap
+    // accepts views.
+    explicit Bitmap(Rect bounds);
     // A copy of an image, converted to 32-bit premultiplied ARGB (opaque images stay opaque).
     explicit Bitmap(const QImage& image);
     ~Bitmap();
@@ -27,7 +27,6 @@ public:
     // bitmap. A view is attached to one bitmap at a time; RemoveChild detaches it.
     void AddChild(View* view);
     bool RemoveChild(View* view);
-    View* ChildAt(int index) const { return index == 0 ? child_ : nullptr; }
 
     // The pixels (Format_ARGB32_Premultiplied).
     const QImage& Image() const { return image_; }

@@ -14,7 +14,6 @@ enum window_type : std::uint32_t {
 
 // Window flags.
 enum : std::uint32_t {
-    B_NOT_MOVABLE = 0x1,
     B_NOT_RESIZABLE = 0x2, // the user cannot resize it; ResizeTo still works
     B_NOT_ZOOMABLE = 0x8,  // no maximise button
 };
@@ -37,9 +36,7 @@ enum : std::uint32_t {
 enum : std::uint32_t {
     B_WILL_DRAW = 0x1,
     B_PULSE_NEEDED = 0x2, // the view gets Pulse at its window's pulse rate
-    B_FRAME_EVENTS = 0x4,
-    B_NAVIGABLE = 0x8, // takes keyboard focus
-    B_NAVIGABLE_JUMP = 0x10,
+    B_NAVIGABLE = 0x8,    // takes keyboard focus
 };
 
 // Drawing modes.
@@ -60,7 +57,6 @@ enum pattern : std::uint32_t {
 enum : std::uint32_t {
     B_PRIMARY_MOUSE_BUTTON = 1,
     B_SECONDARY_MOUSE_BUTTON = 2,
-    B_TERTIARY_MOUSE_BUTTON = 4,
 };
 
 } // namespace platform

@@ -30,10 +30,6 @@ public:
     // do not handle on to their base class's MessageReceived.
     virtual void MessageReceived(Message* message);
 
-    // Whether the queue is handled now. A looper starts handling once it runs (Application::Run,
-    // the first Window::Show); while it is blocked (a synchronous alert of this looper is open,
-    // or one of its handlers runs a nested event loop) messages and pulses wait.
-    bool IsRunning() const { return running_; }
     // Number of queued messages and internal calls not yet handled.
     std::size_t QueueLength() const { return queue_.size(); }
 
@@ -51,8 +47,6 @@ protected:
     void EnqueueCall(std::function<void()> call);
     // Drops everything queued (a quitting looper).
     void ClearQueue();
-    // True while a handler of this looper runs.
-    bool IsDispatching() const { return dispatchDepth_ > 0; }
     // Runs a hook as this looper's handler (Current() is this looper meanwhile).
     void RunAsHandler(const std::function<void()>& call);
 

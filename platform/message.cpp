@@ -323,9 +323,6 @@ bool Message::ReplaceString(std::string_view name, int index, std::string_view v
 bool Message::HasInt32(std::string_view name, int index) const {
     return value(name, Type::Int32, index) != nullptr;
 }
-bool Message::HasFloat(std::string_view name, int index) const {
-    return value(name, Type::Float, index) != nullptr;
-}
 bool Message::HasString(std::string_view name, int index) const {
     return value(name, Type::String, index) != nullptr;
 }
@@ -346,16 +343,24 @@ bool Message::RemoveName(std::string_view name) {
     return true;
 }
 
-void Message::MakeEmpty() {
-    fields_.clear();
+std::vector<std::string> Message::Names() const {
+    std::vector<std::string> names;
+    for (const Field& f : fields_)
+        names.push_back(f.name);
+    return names;
 }
 
 bool Message::Flatten(std::string* out) const {
     // What Unflatten would refuse is not written, so every written message reads back.
-    std::size_t values = 0;
-    for (const Field& f : fields_)
+    std::size_t values = 0, content = 0;
+    for (const Field& f : fields_) {
         values += f.values.size();
-    if (values > kMaxValues) return false;
+        for (const Value& v : f.values) {
+            content += f.name.size();
+            if (const auto* text = std::get_if<std::string>(&v)) content += text->size();
+        }
+    }
+    if (values > kMaxValues || content > kMaxContentSize) return false;
 
     std::string s;
     s += kMagic;
@@ -389,55 +394,78 @@ bool Message::Flatten(std::string* out) const {
                 appendQuoted(s, std::get<std::string>(v));
             }
             s += '\n';
-            if (s.size() > kMaxFlattenedSize) return false;
         }
     }
     s += kEnd;
     s += '\n';
-    if (s.size() > kMaxFlattenedSize) return false;
+    if (s.size() > kMaxFlattenedSize) return false; // cannot happen within the limits above
     *out = std::move(s);
     return true;
 }
 
 bool Message::Unflatten(const char* data, std::size_t size) {
-    std::string_view all(data, size);
+    Message result(what);
+    if (result.readText(std::string_view(data, size), true) != 0) return false;
+    *this = std::move(result);
+    return true;
+}
+
+std::size_t Message::UnflattenRecovering(const char* data, std::size_t size) {
+    Message result(what);
+    const std::size_t faults = result.readText(std::string_view(data, size), false);
+    *this = std::move(result);
+    return faults;
+}
+
+std::size_t Message::readText(std::string_view all, bool stopAtFault) {
     if (all.size() > kMaxFlattenedSize) all = all.substr(0, kMaxFlattenedSize);
 
-    Message result;
-    std::unordered_map<std::string, std::size_t> index; // name -> position in result.fields_
-    std::size_t values = 0;
+    std::unordered_map<std::string, std::size_t> index; // name -> position in fields_
+    std::size_t values = 0, content = 0, faults = 0;
     std::size_t pos = 0;
     bool header = true;
+    bool headerLine = false; // the line being read stands where the header should be
     while (pos < all.size()) {
         std::size_t nl = all.find('\n', pos);
-        // Only the end line may lack its newline (a file that ends right after "end").
+        // Only the end line may lack its newline (a file that ends right after "end"); any
+        // other line without one was cut short.
         std::string_view line = all.substr(pos, nl == std::string_view::npos ? all.npos : nl - pos);
         pos = nl == std::string_view::npos ? all.size() : nl + 1;
+        const bool complete = nl != std::string_view::npos;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        headerLine = header;
+        if (header) {
+            header = false;
+            LineParser p(line);
+            p.skipBlanks();
+            std::uint32_t code = 0;
+            if (complete && p.word() == kMagic && p.skipBlanks() && p.word() == kVersion &&
+                p.skipBlanks() && parseCode(p.codeWord(), &code)) {
+                p.skipBlanks();
+                if (p.atEnd()) {
+                    what = code;
+                    continue;
+                }
+            }
+            // No readable header: the code stays, and the line may still be a value line.
+            ++faults;
+            if (stopAtFault) return faults;
+        }
 
         LineParser p(line);
         p.skipBlanks();
-        if (header) {
-            if (nl == std::string_view::npos) return false;
-            if (p.word() != kMagic || !p.skipBlanks() || p.word() != kVersion || !p.skipBlanks())
-                return false;
-            if (!parseCode(p.codeWord(), &result.what)) return false;
-            p.skipBlanks();
-            if (!p.atEnd()) return false;
-            header = false;
-            continue;
-        }
-        if (p.atEnd() || line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (p.atEnd()) continue; // blank line
         std::string_view first = p.word();
         if (first.front() == '#') continue; // comment line
         if (first == kEnd) {
             p.skipBlanks();
-            if (!p.atEnd()) return false;
-            *this = std::move(result);
-            return true;
+            if (p.atEnd()) return faults;
         }
-        if (nl == std::string_view::npos) return false;
-        Type type;
+
+        // A value line; any fault skips the whole line.
+        bool ok = complete;
+        Type type = Type::Int32;
         if (first == "int32")
             type = Type::Int32;
         else if (first == "float")
@@ -445,42 +473,52 @@ bool Message::Unflatten(const char* data, std::size_t size) {
         else if (first == "string")
             type = Type::String;
         else
-            return false;
+            ok = false;
         std::string name;
-        if (!p.skipBlanks() || !p.quoted(&name) || !p.skipBlanks()) return false;
         Value v;
-        if (type == Type::String) {
+        ok = ok && p.skipBlanks() && p.quoted(&name) && p.skipBlanks();
+        if (ok && type == Type::String) {
             std::string s;
-            if (!p.quoted(&s)) return false;
+            ok = p.quoted(&s);
             v = std::move(s);
-        } else {
+        } else if (ok) {
             std::string_view w = p.word();
             if (type == Type::Int32) {
-                std::int32_t i;
-                if (!parseInt32(w, &i)) return false;
+                std::int32_t i = 0;
+                ok = parseInt32(w, &i);
                 v = i;
             } else {
-                float f;
-                if (!parseFloat(w, &f)) return false;
+                float f = 0;
+                ok = parseFloat(w, &f);
                 v = f;
             }
         }
-        p.skipBlanks();
-        if (!p.atEnd()) return false;
-        if (++values > kMaxValues) return false;
-
-        auto it = index.find(name);
+        if (ok) {
+            p.skipBlanks();
+            ok = p.atEnd();
+        }
+        const auto* text = std::get_if<std::string>(&v);
+        const std::size_t size = name.size() + (text ? text->size() : 0);
+        ok = ok && values < kMaxValues && content + size <= kMaxContentSize;
+        auto it = ok ? index.find(name) : index.end();
+        ok = ok && (it == index.end() || fields_[it->second].type == type); // one name, one type
+        if (!ok) {
+            if (!headerLine) ++faults; // a damaged header is counted once
+            if (stopAtFault) return faults;
+            continue;
+        }
+        ++values;
+        content += size;
         if (it == index.end()) {
-            index.emplace(name, result.fields_.size());
-            result.fields_.push_back(Field{std::move(name), type, {}});
-            result.fields_.back().values.push_back(std::move(v));
+            index.emplace(name, fields_.size());
+            fields_.push_back(Field{std::move(name), type, {}});
+            fields_.back().values.push_back(std::move(v));
         } else {
-            Field& f = result.fields_[it->second];
-            if (f.type != type) return false; // one name, one type
-            f.values.push_back(std::move(v));
+            fields_[it->second].values.push_back(std::move(v));
         }
     }
-    return false; // no end line
+    if (header) ++faults; // no data at all, so no header
+    return faults + 1;    // no end line
 }
 
 bool Message::operator==(const Message& other) const {

@@ -30,9 +30,6 @@ struct Rect {
     int IntegerHeight() const;
 
     constexpr Point LeftTop() const { return {left, top}; }
-    constexpr Point RightBottom() const { return {right, bottom}; }
-    constexpr Point RightTop() const { return {right, top}; }
-    constexpr Point LeftBottom() const { return {left, bottom}; }
 
     constexpr bool Contains(Point p) const {
         return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;

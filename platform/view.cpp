@@ -22,7 +22,6 @@ std::uint32_t platformButtons(Qt::MouseButtons b) {
     std::uint32_t r = 0;
     if (b & Qt::LeftButton) r |= B_PRIMARY_MOUSE_BUTTON;
     if (b & Qt::RightButton) r |= B_SECONDARY_MOUSE_BUTTON;
-    if (b & Qt::MiddleButton) r |= B_TERTIARY_MOUSE_BUTTON;
     return r;
 }
 
@@ -124,24 +123,12 @@ Rect View::Frame() const {
     return Rect::FromQRect(geometry());
 }
 
-void View::MoveTo(float x, float y) {
-    move(int(std::lround(x)), int(std::lround(y)));
-}
-
-void View::MoveBy(float dx, float dy) {
-    MoveTo(float(x()) + dx, float(y()) + dy);
-}
-
 void View::ResizeTo(float w, float h) {
     resize(int(std::lround(w)) + 1, int(std::lround(h)) + 1);
     syncBackingSize();
 }
 
-void View::ResizeBy(float dx, float dy) {
-    ResizeTo(float(width() - 1) + dx, float(height() - 1) + dy);
-}
-
-void View::GetMouse(Point* location, std::uint32_t* buttons, bool) const {
+void View::GetMouse(Point* location, std::uint32_t* buttons) const {
     if (location) {
         QPoint p = mapFromGlobal(QCursor::pos());
         *location = Point(float(p.x()), float(p.y()));

@@ -51,16 +51,13 @@ public:
     // Bounds (0, 0, width-1, height-1) and frame in the parent's coordinates, edges inclusive.
     Rect Bounds() const;
     Rect Frame() const;
-    void MoveTo(float x, float y);
-    void MoveBy(float dx, float dy);
     void ResizeTo(float width, float height);
-    void ResizeBy(float dx, float dy);
     std::uint32_t Flags() const { return flags_; }
     std::uint32_t ResizingMode() const { return resizingMode_; }
 
     // The position of the pointer (view coordinates) and the buttons of the press being handled
     // (within MouseDown: the buttons of that press; otherwise the buttons held now).
-    void GetMouse(Point* location, std::uint32_t* buttons, bool checkMessageQueue = true) const;
+    void GetMouse(Point* location, std::uint32_t* buttons) const;
 
     // Refills the rectangle (default: the bounds) with the background and calls Draw for it.
     void Invalidate(Rect update);
@@ -74,26 +71,20 @@ public:
     void SetViewColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         SetViewColor(Color{r, g, b, a});
     }
-    Color ViewColor() const { return viewColor_; }
     void SetViewBitmap(const Bitmap* bitmap);
     void ClearViewBitmap();
-    bool HasViewBitmap() const { return !viewBitmap_.isNull(); }
 
     // Drawing state.
     void SetHighColor(Color color) { highColor_ = color; }
     void SetHighColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         highColor_ = Color{r, g, b, a};
     }
-    Color HighColor() const { return highColor_; }
     void SetLowColor(Color color) { lowColor_ = color; }
     void SetLowColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         lowColor_ = Color{r, g, b, a};
     }
-    Color LowColor() const { return lowColor_; }
     void SetPenSize(float size) { penSize_ = size; }
-    float PenSize() const { return penSize_; }
     void SetDrawingMode(drawing_mode mode) { mode_ = mode; }
-    drawing_mode DrawingMode() const { return mode_; }
 
     // Drawing, in the current mode. StrokeLine: a line of the pen size in the high colour
     // through the centres of the pixels a and b; its ends are square, so a 6-pixel stroke

@@ -1,19 +1,84 @@
-// The settings store: load on construction, save on destruction.
+// The settings store: load on construction, save on destruction when something changed.
 #include "settings/tpreferences.h"
 
 #include "codes/messagecodes.h"
 #include "platform/settingsdirectory.h"
-#include "settings/settingsfile.h"
 
-TPreferences::TPreferences(const char* fileName) : platform::Message(MSG_PREFERENCES) {
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A file that cannot be read is named on standard error once per run, not once per store.
+void reportUnreadable(const std::string& path, int error) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    std::fprintf(stderr,
+                 "kelvaro: cannot read the settings file %s (%s); running with the default "
+                 "settings, and the file is left as it is\n",
+                 path.c_str(), std::strerror(error));
+}
+
+} // namespace
+
+TPreferences::TPreferences(const char* fileName)
+    : platform::Message(MSG_PREFERENCES), fileContent(MSG_PREFERENCES) {
     std::string dir;
     if (!fileName || !platform::FindSettingsDirectory(&dir)) return;
     settingsPath = dir + "/" + fileName;
-    settings::readMessageFile(settingsPath, this);
+    const settings::ReadResult read = settings::readMessageFile(settingsPath, this);
+    loadStatus = read.status;
+    if (loadStatus == settings::ReadStatus::Unreadable) reportUnreadable(settingsPath, read.error);
+    fileContent = *this;
 }
 
 TPreferences::~TPreferences() {
-    if (!settingsPath.empty()) settings::writeMessageFile(settingsPath, *this);
+    if (*this == fileContent || (lastTried && *this == *lastTried)) return;
+    const settings::SaveResult saved = Save();
+    if (!saved.ok())
+        std::fprintf(stderr, "kelvaro: the settings could not be saved to %s: %s\n",
+                     settingsPath.empty() ? "the settings folder" : settingsPath.c_str(),
+                     saved.describe().c_str());
+}
+
+settings::SaveResult TPreferences::Save() {
+    using settings::ReadStatus;
+    using settings::SaveError;
+    lastTried = *this;
+    if (*this == fileContent) return {};
+    if (settingsPath.empty()) return {SaveError::NoFolder, 0};
+    if (loadStatus == ReadStatus::Unreadable) return {SaveError::Unreadable, 0};
+    if (loadStatus == ReadStatus::NotAFile) return {SaveError::NotAFile, 0};
+
+    std::string data;
+    if (!Flatten(&data)) {
+        // Beyond the file's limits (only a file grown by hand or by another program gets
+        // there): the game's own keys are what matters, and of each the game reads only the
+        // first value.
+        platform::Message own(what);
+        for (const std::string& name : Names()) {
+            if (!GameKey(name)) continue;
+            std::int32_t n;
+            float f;
+            std::string s;
+            if (FindInt32(name, &n)) own.AddInt32(name, n);
+            if (FindFloat(name, &f)) own.AddFloat(name, f);
+            if (FindString(name, &s)) own.AddString(name, s);
+        }
+        if (!own.Flatten(&data)) return {SaveError::TooLarge, 0};
+        std::fprintf(stderr,
+                     "kelvaro: the settings in %s are beyond the file's limits; only the "
+                     "game's own options and hall of fame are kept\n",
+                     settingsPath.c_str());
+    }
+    const settings::SaveResult result =
+        settings::writeMessageFile(settingsPath, data, loadStatus == ReadStatus::Recovered);
+    if (result.ok()) {
+        fileContent = *this;
+        loadStatus = ReadStatus::Whole;
+    }
+    return result;
 }
 
 std::int32_t TPreferences::GetInt32(const char* key, std::int32_t defaultValue) const {
@@ -44,11 +109,22 @@ void TPreferences::SetFloat(const char* key, float value) {
     }
 }
 
-void TPreferences::SetString(const char* key, const char* value) {
-    std::string_view v = value ? value : "";
-    if (ReplaceString(key, v)) return;
-    if (!AddString(key, v)) {
+void TPreferences::SetString(const char* key, std::string_view value) {
+    if (ReplaceString(key, value)) return;
+    if (!AddString(key, value)) {
         RemoveName(key);
-        AddString(key, v);
+        AddString(key, value);
     }
+}
+
+bool TPreferences::GameKey(std::string_view key) {
+    if (key == "Size" || key == "Speed" || key == "Level" || key == "Anzahl") return true;
+    return key.size() == 2 && std::strchr("PIDZN", key[0]) && key[0] != '\0' && key[1] >= '0' &&
+           key[1] <= '9';
+}
+
+void TPreferences::RemoveLeftovers(const char* fileName) {
+    std::string dir;
+    if (fileName && platform::FindSettingsDirectory(&dir))
+        settings::removeLeftovers(dir + "/" + fileName);
 }

@@ -86,7 +86,7 @@ bool Board::loadTiles(float scale) {
     View painter(destination, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     for (int i = 0; i < kSheetColumns; ++i) {
         for (int j = 0; j < kSheetRows; ++j) {
-            auto face = std::make_unique<Bitmap>(destination, true);
+            auto face = std::make_unique<Bitmap>(destination);
             face->AddChild(&painter);
             if (tileSheet) {
                 painter.DrawBitmap(tileSheet.get(),
@@ -105,7 +105,7 @@ bool Board::loadTiles(float scale) {
 
 std::unique_ptr<Bitmap> Board::lighten(const Bitmap* face) const {
     const Rect bounds = faceBounds(tileWidth, tileHeight);
-    auto lit = std::make_unique<Bitmap>(bounds, true);
+    auto lit = std::make_unique<Bitmap>(bounds);
     View painter(bounds, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     lit->AddChild(&painter);
     painter.SetHighColor(kLightenBy, kLightenBy, kLightenBy, 255);
@@ -283,7 +283,7 @@ int32_t Board::RowAt(float y) const {
 void Board::MouseDown(Point where) {
     Point location;
     std::uint32_t buttons = 0;
-    GetMouse(&location, &buttons, true);
+    GetMouse(&location, &buttons);
     const int32_t cx = ColumnAt(where.x);
     const int32_t cy = RowAt(where.y);
     const bool inGrid = cx >= 0 && cy >= 0 && cx < width && cy < height;

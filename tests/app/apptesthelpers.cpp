@@ -108,3 +108,14 @@ bool removeOnePair(TMainWindow* window) {
     board->Marked(x2, y2);
     return board->GetField(x1, y1) == 0 && board->GetField(x2, y2) == 0;
 }
+
+std::string visibleText(const QAction* action) {
+    const QString text = action->text();
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&x" shows x underlined (or plain); "&&" shows one "&".
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown.toStdString();
+}

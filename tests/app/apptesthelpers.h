@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/mainwindow.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -59,6 +60,9 @@ protected:
     std::unique_ptr<TApp> app;
     TMainWindow* window = nullptr;
 };
+
+// What a menu item's label shows: its text without the mnemonic marker ("&Quit" shows "Quit").
+std::string visibleText(const QAction* action);
 
 // Empties every cell of the board, so the window sees a cleared board.
 void clearBoard(TMainWindow* window);

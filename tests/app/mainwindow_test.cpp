@@ -25,19 +25,19 @@ using platform::Rect;
 // The label of the checked item of the Options submenu with the given title.
 std::string markedItem(TMainWindow* window, const char* submenu) {
     for (QAction* top : window->MenuBar()->actions())
-        if (top->text() == "Options")
+        if (visibleText(top) == "Options")
             for (QAction* sub : top->menu()->actions())
-                if (sub->text() == submenu)
+                if (visibleText(sub) == submenu)
                     for (QAction* item : sub->menu()->actions())
-                        if (item->isChecked()) return item->text().toStdString();
+                        if (item->isChecked()) return visibleText(item);
     return "";
 }
 
-TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndCreatesTheFile) {
+TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndWritesNothing) {
     ASSERT_FALSE(settingsFileExists());
     openWindow();
 
-    EXPECT_TRUE(settingsFileExists()); // written back by the constructor's store
+    EXPECT_FALSE(settingsFileExists()); // the options were only read
     EXPECT_EQ(markedItem(window, "Size"), "18x8");
     EXPECT_EQ(markedItem(window, "Speed"), "Medium");
     EXPECT_EQ(markedItem(window, "Level"), "Medium");
@@ -107,7 +107,7 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
     openWindow();
     std::vector<std::string> titles;
     for (QAction* top : window->MenuBar()->actions())
-        titles.push_back(top->text().toStdString());
+        titles.push_back(visibleText(top));
     EXPECT_EQ(titles, (std::vector<std::string>{"File", "Game", "Options", "Help"}));
 
     struct Item {
@@ -143,7 +143,7 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
     for (const Item& item : items) {
         QAction* action = window->ItemFor(item.code);
         ASSERT_NE(action, nullptr) << item.label;
-        EXPECT_EQ(action->text().toStdString(), item.label);
+        EXPECT_EQ(visibleText(action), item.label);
         const QList<QKeySequence> keys = action->shortcuts();
         if (*item.key) {
             EXPECT_TRUE(keys.contains(QKeySequence(item.key))) << item.label;
@@ -154,10 +154,31 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
     // Game menu order, with its separators.
     std::vector<std::string> game;
     for (QAction* a : window->MenuBar()->actions().at(1)->menu()->actions())
-        game.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+        game.push_back(a->isSeparator() ? "-" : visibleText(a));
     EXPECT_EQ(game, (std::vector<std::string>{"Undo", "Redo", "-", "Get hint", "-", "New game",
                                               "Restart game", "-", "Is game solvable?", "-",
                                               "Hall of Fame"}));
+}
+
+// Alt plus the underlined letter opens a menu or chooses an item, so within the menu bar and
+// within each menu every entry has a letter and no two share one.
+TEST_F(AppTest, EveryMenuAndItemHasItsOwnMnemonic) {
+    openWindow();
+    std::vector<QList<QAction*>> levels{window->MenuBar()->actions()};
+    for (QMenu* menu : window->MenuBar()->findChildren<QMenu*>())
+        levels.push_back(menu->actions());
+    ASSERT_EQ(levels.size(), 1u + 4u + 3u); // the bar, its four menus, the three submenus
+    for (const QList<QAction*>& actions : levels) {
+        std::vector<QKeySequence> letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            EXPECT_FALSE(letter.isEmpty()) << visibleText(action);
+            EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0)
+                << visibleText(action) << " repeats " << letter.toString().toStdString();
+            letters.push_back(letter);
+        }
+    }
 }
 
 TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {

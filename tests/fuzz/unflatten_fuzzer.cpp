@@ -1,6 +1,7 @@
 // Fuzz target for reading flattened messages, directly and through the settings file loader:
-// nothing may crash, a failed read leaves the message alone, and whatever is read writes back
-// to a text that reads back to the same message.
+// nothing may crash, a failed read leaves the message alone, the recovering read agrees with
+// the strict one on whole messages, and whatever either reads writes back to a text that reads
+// back to the same message (the reader's limits never exceed the writer's).
 #include "platform/message.h"
 #include "settings/settingsfile.h"
 
@@ -52,14 +53,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    platform::Message recovered = sentinel();
+    const std::size_t skipped = recovered.UnflattenRecovering(text, size);
+    check((skipped == 0) == read);
+    if (read) check(recovered == m);
+    std::string flat;
+    check(recovered.Flatten(&flat));
+    platform::Message again;
+    check(again.Unflatten(flat));
+    check(again == recovered);
+
     // The loader reads the same bytes from a file and must come to the same result.
     const std::string& path = memoryFilePath();
     int fd = std::atoi(path.c_str() + std::string("/proc/self/fd/").size());
     check(::ftruncate(fd, 0) == 0);
     check(::pwrite(fd, data, size, 0) == ssize_t(size));
     platform::Message fromFile = sentinel();
-    bool loaded = settings::readMessageFile(path, &fromFile);
-    check(loaded == read);
-    check(fromFile == m);
+    const settings::ReadResult loaded = settings::readMessageFile(path, &fromFile);
+    if (size == 0) {
+        check(loaded.status == settings::ReadStatus::Missing);
+        check(fromFile == sentinel());
+    } else {
+        check(loaded.status ==
+              (read ? settings::ReadStatus::Whole : settings::ReadStatus::Recovered));
+        check(fromFile == recovered);
+    }
     return 0;
 }

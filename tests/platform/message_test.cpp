@@ -273,3 +273,54 @@ TEST(Message, SizeLimitsHoldBothWays) {
                            std::string(Message::kMaxFlattenedSize, 'b') + "\"\nend\n";
     EXPECT_FALSE(m.Unflatten(longText));
 }
+
+// The recovering read skips exactly the lines it cannot read and keeps every other value; the
+// table gives each text's recovered message (flattened) and the number of lines skipped.
+TEST(Message, RecoveringReadKeepsEveryReadableLine) {
+    struct Case {
+        const char* text;
+        const char* recovered;
+        std::size_t skipped;
+    };
+    const Case cases[] = {
+        {"kelvaro-message 1 'abcd'\nint32 \"a\" 1\nend\n", "'abcd'\nint32 \"a\" 1\n", 0},
+        {"\xEF\xBB\xBFkelvaro-message 1 'abcd'\nint32 \"a\" 1\nend\n", "'pref'\nint32 \"a\" 1\n",
+         1},
+        {"int32 \"a\" 1\nend\n", "'pref'\nint32 \"a\" 1\n", 1}, // no header: the line still counts
+        {"kelvaro-message 1 'pref'\nint32 \"a\" 1,000\nint32 \"b\" 2\nend\n",
+         "'pref'\nint32 \"b\" 2\n", 1},
+        {"kelvaro-message 1 'pref'\nstring \"N\" \"say \"hi\"\"\nint32 \"b\" 2\nend\n",
+         "'pref'\nint32 \"b\" 2\n", 1},
+        {"kelvaro-message 1 'pref'\nint32 \"a\" 1\nstring \"a\" \"x\"\nint32 \"a\" 3\nend\n",
+         "'pref'\nint32 \"a\" 1\nint32 \"a\" 3\n", 1},
+        {"kelvaro-message 1 'pref'\nint32 \"a\" 1\n", "'pref'\nint32 \"a\" 1\n", 1}, // no end
+        {"kelvaro-message 1 'pref'\nint32 \"a\" 1\nint32 \"b\" 2", "'pref'\nint32 \"a\" 1\n", 2},
+        {"kelvaro-message 1 'pref'\nend x\nint32 \"a\" 1\nend\nint32 \"b\" 2\n",
+         "'pref'\nint32 \"a\" 1\n", 1},
+        {"", "'pref'\n", 2},
+    };
+    for (const Case& c : cases) {
+        Message m(0x70726566);
+        m.AddInt32("old", 1);
+        EXPECT_EQ(m.UnflattenRecovering(std::string_view(c.text)), c.skipped) << c.text;
+        std::string flat;
+        ASSERT_TRUE(m.Flatten(&flat));
+        EXPECT_EQ(flat, std::string("kelvaro-message 1 ") + c.recovered + "end\n") << c.text;
+        Message strict(0x70726566);
+        EXPECT_EQ(strict.Unflatten(std::string_view(c.text)), c.skipped == 0) << c.text;
+    }
+}
+
+// The reader stops taking content at the writer's limit, so whatever it keeps can be written.
+TEST(Message, RecoveringReadStopsAtTheWritersLimits) {
+    const std::string big(Message::kMaxContentSize - 3, 'x');
+    const std::string text = "kelvaro-message 1 'pref'\nstring \"a\" \"" + big +
+                             "\"\nstring \"b\" \"yy\"\nint32 \"c\" 1\nend\n";
+    Message m;
+    EXPECT_EQ(m.UnflattenRecovering(text), 1u); // "b" would pass the content limit
+    EXPECT_TRUE(m.HasString("a"));
+    EXPECT_FALSE(m.HasString("b"));
+    EXPECT_TRUE(m.HasInt32("c"));
+    std::string flat;
+    EXPECT_TRUE(m.Flatten(&flat));
+}

@@ -237,7 +237,7 @@ TEST(Bitmap, ViewAttachedToABitmapDrawsScaledIntoIt) {
             sheet.Image().setPixel(x, y, x < 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
 
     // Source rectangle (2, 0)-(3, 1), the blue half, copied 1:1 keeps its pixels exactly.
-    Bitmap face(Rect(0, 0, 1, 1), true);
+    Bitmap face(Rect(0, 0, 1, 1));
     View drawer(face.Bounds(), "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     face.AddChild(&drawer);
     EXPECT_EQ(drawer.Bounds(), Rect(0, 0, 1, 1));
@@ -249,7 +249,7 @@ TEST(Bitmap, ViewAttachedToABitmapDrawsScaledIntoIt) {
     EXPECT_FALSE(face.RemoveChild(&drawer));
 
     // The whole sheet scaled into 8 x 4: the left half red, the right half blue.
-    Bitmap big(Rect(0, 0, 7, 3), true);
+    Bitmap big(Rect(0, 0, 7, 3));
     big.AddChild(&drawer);
     drawer.DrawBitmap(&sheet, sheet.Bounds(), drawer.Bounds());
     EXPECT_EQ(qRed(big.Image().pixel(0, 0)), 255);
@@ -258,7 +258,7 @@ TEST(Bitmap, ViewAttachedToABitmapDrawsScaledIntoIt) {
     big.RemoveChild(&drawer);
 
     // A new bitmap is opaque black; the lightening of a face: (50, 50, 50) then ADD.
-    Bitmap light(Rect(0, 0, 1, 1), true);
+    Bitmap light(Rect(0, 0, 1, 1));
     EXPECT_EQ(light.Image().pixel(0, 0), qRgb(0, 0, 0));
     light.AddChild(&drawer);
     drawer.SetHighColor(50, 50, 50);

@@ -1,12 +1,17 @@
-// The settings store: loading, defaults, saving by replacement, bad files, the documented
-// example.
+// The settings store: loading, defaults, saving only what changed and by replacement, damaged
+// files and their kept copies, odd folders, limits, leftovers, the documented example.
 #include "settings/settingsfile.h"
 #include "settings/tpreferences.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -71,8 +76,15 @@ protected:
 // The message a valid file holds, read the way the game reads it.
 platform::Message loadFile(const std::string& path) {
     platform::Message m;
-    EXPECT_TRUE(settings::readMessageFile(path, &m)) << readFile(path);
+    EXPECT_EQ(settings::readMessageFile(path, &m).status, settings::ReadStatus::Whole)
+        << readFile(path);
     return m;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
 }
 
 } // namespace
@@ -87,12 +99,16 @@ TEST_F(Settings, FirstRunReadsDefaultsAndLeavesAnEmptyPrefMessage) {
         EXPECT_EQ(prefs.GetInt32("Anzahl", 0), 0);
         EXPECT_FLOAT_EQ(prefs.GetFloat("F", 2.5f), 2.5f);
         EXPECT_FALSE(prefs.HasInt32("Size")); // reads add nothing
-        EXPECT_FALSE(exists(file));
     }
     struct stat st;
     ASSERT_EQ(::stat(dir.c_str(), &st), 0); // the directory was made, private
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(readFile(file), "kelvaro-message 1 'pref'\nend\n");
+    EXPECT_FALSE(exists(file)); // a store that was only read writes nothing
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 301);
+    }
+    EXPECT_EQ(readFile(file), "kelvaro-message 1 'pref'\nint32 \"Size\" 301\nend\n");
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
@@ -168,15 +184,48 @@ TEST_F(Settings, ObjectsOneAfterTheOtherKeepEachOthersKeysOverlappingOnesTheLast
     EXPECT_EQ(after.GetInt32("Size", 0), 304);
 }
 
-TEST_F(Settings, ReadingRewritesTheFileWithWhatItLoaded) {
+// Reading, or setting the values the file already holds, leaves the file as it is: same
+// bytes (the player's comment with them), same inode, same time; a real change rewrites it.
+TEST_F(Settings, OnlyAChangedValueRewritesTheFile) {
     ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
-    writeFile(file,
-              "kelvaro-message 1 'pref'\n# hand-edited\n  int32   \"Size\"  300\r\nend\nold tail");
+    const std::string old =
+        "kelvaro-message 1 'pref'\n# hand-edited\n  int32   \"Size\"  300\r\nend\nold tail";
+    writeFile(file, old);
+    const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), past, 0), 0);
+    const struct stat before = statOf(file);
     {
         TPreferences prefs("Kelvaro_prefs");
         EXPECT_EQ(prefs.GetInt32("Size", 301), 300);
     }
-    EXPECT_EQ(readFile(file), "kelvaro-message 1 'pref'\nint32 \"Size\" 300\nend\n");
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 300);
+        EXPECT_TRUE(prefs.Save().ok());
+    }
+    const struct stat after = statOf(file);
+    EXPECT_EQ(readFile(file), old);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 302);
+    }
+    EXPECT_EQ(readFile(file), "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nend\n");
+}
+
+TEST_F(Settings, StringsKeepTheirLengthAndEveryByte) {
+    const std::string name("A\0B\n\x7F\t\"\\\xFF end", 14);
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetString("N0", name);
+    }
+    TPreferences prefs("Kelvaro_prefs");
+    std::string back;
+    ASSERT_TRUE(prefs.FindString("N0", &back));
+    EXPECT_EQ(back, name);
+    EXPECT_EQ(back.size(), 14u);
 }
 
 TEST_F(Settings, WithoutASettingsDirectoryTheStoreIsInert) {
@@ -197,7 +246,10 @@ TEST_F(Settings, WithoutASettingsDirectoryTheStoreIsInert) {
     // A relative XDG_CONFIG_HOME is ignored in favour of $HOME/.config.
     ::setenv("XDG_CONFIG_HOME", "relative/dir", 1);
     ::setenv("HOME", root.c_str(), 1);
-    { TPreferences prefs("Kelvaro_prefs"); }
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 304);
+    }
     EXPECT_TRUE(exists(root + "/.config/Kelvaro_prefs"));
 
     // A settings directory that cannot be made (a file is in the way).
@@ -221,33 +273,73 @@ int runInChild(const std::function<int()>& body, bool unprivileged) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
-TEST_F(Settings, ReadOnlyDirectoryOrFileKeepsTheOldFileExactly) {
-    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
-    const std::string old = "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nend\nstale tail";
-    writeFile(file, old);
-    ::chmod(root.c_str(), 0755);
-    ::chmod(file.c_str(), 0644);
-
-    // Reads the old value and tries to save a new one.
-    const auto changeSize = [] {
-        TPreferences prefs("Kelvaro_prefs");
-        if (prefs.GetInt32("Size", 0) != 302) return 1;
-        prefs.SetInt32("Size", 304);
-        return 0;
+// Odd folders and files, as a player without special rights meets them. A file that may be
+// written in a folder that may not is rewritten in place (same inode); everything else fails
+// with its reason and leaves the old bytes exactly as they were.
+TEST_F(Settings, OddFoldersAndFilesSaveInPlaceOrFailLeavingTheOldBytes) {
+    using settings::SaveError;
+    const std::string whole = "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nend\n";
+    const std::string damaged =
+        "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nint32 \"P0\" 1,000\n";
+    struct Case {
+        const char* what;
+        mode_t dirMode;
+        std::optional<mode_t> fileMode; // none: no file; 0: a directory in its place
+        std::string old;
+        SaveError expected;
+        std::int32_t sizeRead;
     };
+    const Case cases[] = {
+        {"writable file in a read-only folder", 0555, 0666, whole, SaveError::None, 302},
+        {"read-only file in a writable folder", 0777, 0444, whole, SaveError::NoPermission, 302},
+        {"read-only file in a read-only folder", 0555, 0444, whole, SaveError::NoPermission, 302},
+        {"file that may be written but not read", 0777, 0222, whole, SaveError::Unreadable, 301},
+        {"directory in the file's place", 0777, 0, "", SaveError::NotAFile, 301},
+        {"no file in a read-only folder", 0555, std::nullopt, "", SaveError::NoPermission, 301},
+        {"damaged file in a read-only folder: no room for the copy", 0555, 0666, damaged,
+         SaveError::NoPermission, 302},
+    };
+    ::chmod(root.c_str(), 0755);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::system(("rm -rf '" + dir + "'").c_str());
+        ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+        if (c.fileMode && *c.fileMode == 0) {
+            ASSERT_EQ(::mkdir(file.c_str(), 0777), 0);
+        } else if (c.fileMode) {
+            writeFile(file, c.old);
+            ASSERT_EQ(::chmod(file.c_str(), *c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(dir.c_str(), c.dirMode), 0);
+        const ino_t inode = c.fileMode ? statOf(file).st_ino : 0;
 
-    // The directory and the file belong to someone else: neither can be written.
-    int status = runInChild(changeSize, true);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(readFile(file), old);
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
-
-    // A writable directory but a read-only file: the file is still left alone.
-    ::chmod(dir.c_str(), 0777);
-    status = runInChild(changeSize, true);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(readFile(file), old);
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+        const int status = runInChild(
+            [&c] {
+                TPreferences prefs("Kelvaro_prefs");
+                if (prefs.GetInt32("Size", 301) != c.sizeRead) return 90;
+                prefs.SetInt32("Size", 304);
+                return int(prefs.Save().error);
+            },
+            true);
+        ::chmod(dir.c_str(), 0755);
+        EXPECT_EQ(status, int(c.expected));
+        if (c.expected == SaveError::None) {
+            EXPECT_EQ(loadFile(file).GetInfo("Size", nullptr, nullptr), true);
+            platform::Message saved = loadFile(file);
+            std::int32_t size = 0;
+            EXPECT_TRUE(saved.FindInt32("Size", &size));
+            EXPECT_EQ(size, 304);
+            EXPECT_EQ(statOf(file).st_ino, inode);
+            EXPECT_EQ(statOf(file).st_mode & 0777, *c.fileMode);
+        } else if (c.fileMode && *c.fileMode != 0) {
+            ::chmod(file.c_str(), 0600);
+            EXPECT_EQ(readFile(file), c.old);
+            EXPECT_EQ(statOf(file).st_ino, inode);
+        }
+        std::vector<std::string> expectedEntries;
+        if (c.fileMode) expectedEntries.push_back("Kelvaro_prefs");
+        EXPECT_EQ(directoryEntries(dir), expectedEntries);
+    }
 }
 
 TEST_F(Settings, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
@@ -288,78 +380,242 @@ TEST_F(Settings, SavingThroughASymbolicLinkKeepsTheLink) {
     EXPECT_EQ(loadFile(target).GetInfo("Level", nullptr, nullptr), true);
 }
 
-TEST_F(Settings, BadFilesReadAsDefaultsAndTheNextSaveWritesAValidFile) {
+// Bad files of every kind: every line that can be read is kept, and before a save writes over
+// a damaged file its old bytes are kept beside it. A FIFO or a device is neither read nor
+// replaced.
+TEST_F(Settings, BadFilesKeepTheirReadableLinesAndTheirOldBytes) {
+    using settings::ReadStatus;
     struct Fixture {
         const char* what;
         std::function<void(const std::string& file)> make;
+        ReadStatus status;
+        std::int32_t size; // "Size" as read
     };
     const std::string valid = "kelvaro-message 1 'pref'\nint32 \"Size\" 304\nend\n";
     const Fixture fixtures[] = {
-        {"empty", [](const std::string& f) { writeFile(f, ""); }},
-        {"truncated",
-         [&](const std::string& f) { writeFile(f, valid.substr(0, valid.size() - 5)); }},
+        {"empty", [](const std::string& f) { writeFile(f, ""); }, ReadStatus::Missing, 301},
+        {"truncated in its last value",
+         [&](const std::string& f) { writeFile(f, valid.substr(0, valid.size() - 5)); },
+         ReadStatus::Recovered, 301},
+        {"cut after a whole line",
+         [&](const std::string& f) { writeFile(f, valid.substr(0, valid.size() - 4)); },
+         ReadStatus::Recovered, 304},
         {"cut inside a string",
-         [](const std::string& f) {
-             writeFile(f, "kelvaro-message 1 'pref'\nstring \"N0\" \"An");
-         }},
+         [](const std::string& f) { writeFile(f, "kelvaro-message 1 'pref'\nstring \"N0\" \"An"); },
+         ReadStatus::Recovered, 301},
         {"binary",
          [](const std::string& f) {
              std::string b;
              for (int i = 0; i < 4096; ++i)
                  b += char((i * 7919) & 0xFF);
              writeFile(f, b);
-         }},
+         },
+         ReadStatus::Recovered, 301},
         {"another program's file",
-         [](const std::string& f) { writeFile(f, "[General]\nSize=304\n"); }},
+         [](const std::string& f) { writeFile(f, "[General]\nSize=304\n"); }, ReadStatus::Recovered,
+         301},
+        {"byte-order mark before the header",
+         [&](const std::string& f) { writeFile(f, "\xEF\xBB\xBF" + valid); }, ReadStatus::Recovered,
+         304},
         {"header of a future version",
          [](const std::string& f) {
              writeFile(f, "kelvaro-message 2 'pref'\nint32 \"Size\" 304\nend\n");
-         }},
+         },
+         ReadStatus::Recovered, 304},
         {"damage after good lines",
          [](const std::string& f) {
              writeFile(f, "kelvaro-message 1 'pref'\nint32 \"Size\" 304\nint32 \"Speed\" x\nend\n");
-         }},
+         },
+         ReadStatus::Recovered, 304},
+        {"a name with two types keeps the first",
+         [](const std::string& f) {
+             writeFile(f, "kelvaro-message 1 'pref'\nint32 \"Size\" 304\nstring \"Size\" \"x\"\n"
+                          "end\n");
+         },
+         ReadStatus::Recovered, 304},
         {"50 MB without an end line",
          [](const std::string& f) {
              int fd = ::open(f.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-             std::string head = "kelvaro-message 1 'pref'\nstring \"N0\" \"";
+             std::string head = "kelvaro-message 1 'pref'\nint32 \"Size\" 304\nstring \"N0\" \"";
              (void)!::write(fd, head.data(), head.size());
              (void)!::ftruncate(fd, 50 * 1024 * 1024); // the rest reads as zero bytes
              ::close(fd);
-         }},
+         },
+         ReadStatus::Recovered, 304},
         {"too many values",
          [](const std::string& f) {
              std::string s = "kelvaro-message 1 'pref'\n";
              for (int i = 0; i <= 65536; ++i)
                  s += "int32 \"Size\" 304\n";
              writeFile(f, s + "end\n");
-         }},
-        {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+         },
+         ReadStatus::Recovered, 304},
+        {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         ReadStatus::NotAFile, 301},
         {"a link to an endless device",
-         [](const std::string& f) { ASSERT_EQ(::symlink("/dev/zero", f.c_str()), 0); }},
+         [](const std::string& f) { ASSERT_EQ(::symlink("/dev/zero", f.c_str()), 0); },
+         ReadStatus::NotAFile, 301},
     };
     for (const Fixture& fx : fixtures) {
         SCOPED_TRACE(fx.what);
+        std::system(("rm -rf '" + dir + "'").c_str());
         ::mkdir(dir.c_str(), 0700);
-        ::unlink(file.c_str());
         fx.make(file);
+        struct stat st;
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        const std::string old = S_ISREG(st.st_mode) ? readFile(file) : "";
         {
             TPreferences prefs("Kelvaro_prefs");
-            EXPECT_EQ(prefs.GetInt32("Size", 301), 301);
+            EXPECT_EQ(prefs.LoadStatus(), fx.status);
+            EXPECT_EQ(prefs.GetInt32("Size", 301), fx.size);
             EXPECT_EQ(prefs.GetInt32("Speed", 308), 308);
-            EXPECT_TRUE(prefs.IsEmpty());
             EXPECT_EQ(prefs.what, 0x70726566u);
             prefs.SetInt32("Level", 311);
+            EXPECT_EQ(prefs.Save().ok(), fx.status != ReadStatus::NotAFile);
         }
-        struct stat st;
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         if (!S_ISREG(st.st_mode)) continue; // a FIFO or device is never replaced by a save
         platform::Message saved = loadFile(file);
-        std::int32_t level = 0;
+        std::int32_t level = 0, size = 301;
         EXPECT_TRUE(saved.FindInt32("Level", &level));
         EXPECT_EQ(level, 311);
-        EXPECT_EQ(saved.CountNames(), 1);
+        saved.FindInt32("Size", &size);
+        EXPECT_EQ(size, fx.size);
+        std::vector<std::string> entries = directoryEntries(dir);
+        if (fx.status == ReadStatus::Recovered) {
+            ASSERT_EQ(entries.size(), 2u);
+            EXPECT_EQ(entries[0], "Kelvaro_prefs");
+            EXPECT_EQ(entries[1].rfind("Kelvaro_prefs.damaged-", 0), 0u) << entries[1];
+            EXPECT_EQ(entries[1].size(),
+                      std::string("Kelvaro_prefs.damaged-20261222-104700").size());
+            EXPECT_TRUE(readFile(dir + "/" + entries[1]) == old);
+            EXPECT_EQ(statOf(dir + "/" + entries[1]).st_mode & 0777, 0600u);
+        } else {
+            EXPECT_EQ(entries, std::vector<std::string>{"Kelvaro_prefs"});
+        }
     }
+}
+
+// A damaged file that nothing changes is not touched and gets no copy; of the copies made by
+// many saves over damaged files, the newest three stay.
+TEST_F(Settings, DamagedFileIsCopiedOnlyWhenWrittenOverAndThreeCopiesStay) {
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string damaged =
+        "kelvaro-message 1 'pref'\nint32 \"Size\" 1,000\nint32 \"Level\" 313\n";
+    writeFile(file, damaged);
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        EXPECT_TRUE(prefs.Damaged());
+        prefs.SetInt32("Level", 313);
+    }
+    EXPECT_EQ(readFile(file), damaged);
+    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+
+    // Older copies, and a file that only looks like one.
+    for (const char* name :
+         {"Kelvaro_prefs.damaged-20200101-000000", "Kelvaro_prefs.damaged-20200101-000000-2",
+          "Kelvaro_prefs.damaged-20200101-000000-10", "Kelvaro_prefs.damaged-20210101-000000",
+          "Kelvaro_prefs.damaged-notes"})
+        writeFile(dir + "/" + name, name);
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 300);
+    }
+    std::vector<std::string> entries = directoryEntries(dir);
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[0], "Kelvaro_prefs");
+    EXPECT_EQ(entries[1], "Kelvaro_prefs.damaged-20200101-000000-10");
+    EXPECT_EQ(entries[2], "Kelvaro_prefs.damaged-20210101-000000");
+    EXPECT_EQ(entries[4], "Kelvaro_prefs.damaged-notes");
+    EXPECT_EQ(readFile(dir + "/" + entries[3]), damaged);
+    TPreferences prefs("Kelvaro_prefs");
+    EXPECT_FALSE(prefs.Damaged());
+    EXPECT_EQ(prefs.GetInt32("Size", 0), 300);
+    EXPECT_EQ(prefs.GetInt32("Level", 0), 313);
+}
+
+// Whatever the reader accepts, the writer writes back: strings that escaping makes four or
+// two times larger, and a file at the value limit to which the game adds its own keys (then
+// only the game's keys are kept).
+TEST_F(Settings, EveryReadableFileCanBeWrittenBack) {
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const auto header = std::string("kelvaro-message 1 'pref'\n");
+    const std::string deletes(1200 * 1024, '\x7F');
+    const std::string tabs(2200 * 1024, '\t');
+    for (const std::string* big : {&deletes, &tabs}) {
+        writeFile(file, header + "string \"Notes\" \"" + *big + "\"\nend\n");
+        {
+            TPreferences prefs("Kelvaro_prefs");
+            ASSERT_EQ(prefs.LoadStatus(), settings::ReadStatus::Whole);
+            prefs.SetInt32("Size", 304);
+            EXPECT_TRUE(prefs.Save().ok());
+        }
+        TPreferences prefs("Kelvaro_prefs");
+        ASSERT_EQ(prefs.LoadStatus(), settings::ReadStatus::Whole);
+        std::string back;
+        EXPECT_TRUE(prefs.FindString("Notes", &back));
+        EXPECT_TRUE(back == *big);
+        EXPECT_EQ(prefs.GetInt32("Size", 0), 304);
+    }
+
+    std::string full = header;
+    for (std::size_t i = 0; i + 2 < platform::Message::kMaxValues; ++i)
+        full += "int32 \"x\" 1\n";
+    full += "int32 \"Size\" 302\nint32 \"Size\" 303\nend\n";
+    writeFile(file, full);
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        ASSERT_EQ(prefs.LoadStatus(), settings::ReadStatus::Whole);
+        prefs.SetInt32("Speed", 306);
+        prefs.SetInt32("Anzahl", 1);
+        prefs.SetString("N0", "Anna");
+        EXPECT_TRUE(prefs.Save().ok());
+    }
+    TPreferences prefs("Kelvaro_prefs");
+    EXPECT_EQ(prefs.LoadStatus(), settings::ReadStatus::Whole);
+    EXPECT_FALSE(prefs.HasInt32("x"));
+    EXPECT_EQ(prefs.GetInt32("Size", 0), 302);
+    EXPECT_EQ(prefs.GetInt32("Speed", 0), 306);
+    EXPECT_EQ(prefs.GetInt32("Anzahl", 0), 1);
+    std::string name;
+    EXPECT_TRUE(prefs.FindString("N0", &name));
+    EXPECT_EQ(name, "Anna");
+}
+
+// Saves leave no temporary file; what killed saves left is removed at start-up once it is
+// older than a minute, and nothing else of the folder is touched.
+TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOld) {
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 302);
+    }
+    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    const struct timespec old[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+    const std::vector<std::string> oldLeftovers = {"Kelvaro_prefs.a1B2c3", "Kelvaro_prefs.ZZZZZZ"};
+    const std::vector<std::string> kept = {"Kelvaro_prefs",
+                                           "Kelvaro_prefs.young1",
+                                           "Kelvaro_prefs.bak",
+                                           "Kelvaro_prefs.backup1",
+                                           "Kelvaro_prefs.damaged-20200101-000000",
+                                           "Other_prefs.a1B2c3",
+                                           "Kelvaro_prefs.dir123"};
+    for (const std::string& name : oldLeftovers)
+        writeFile(dir + "/" + name, "partial");
+    for (std::size_t i = 1; i < kept.size(); ++i)
+        writeFile(dir + "/" + kept[i], "mine");
+    ::unlink((dir + "/Kelvaro_prefs.dir123").c_str());
+    ASSERT_EQ(::mkdir((dir + "/Kelvaro_prefs.dir123").c_str(), 0700), 0);
+    for (const std::string& name : oldLeftovers)
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0);
+    for (const char* name :
+         {"Kelvaro_prefs.bak", "Kelvaro_prefs.backup1", "Kelvaro_prefs.damaged-20200101-000000",
+          "Other_prefs.a1B2c3", "Kelvaro_prefs.dir123"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0);
+
+    TPreferences::RemoveLeftovers("Kelvaro_prefs");
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(directoryEntries(dir), expected);
 }
 
 TEST_F(Settings, TheDocumentedExampleLoads) {
