@@ -20,7 +20,11 @@
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
 
 using platform::Message;
 using platform::Rect;
@@ -30,6 +34,9 @@ namespace {
 constexpr const char* kPrefsFile = "Kelvaro_prefs";
 constexpr std::int64_t kPulseRateUs = 125000;
 constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
+// The menu bar's height at least: the window sizes of the board were laid out for a menu bar
+// of 21 rows. A taller one (a larger menu font) makes the window taller, not the board smaller.
+constexpr int kMenuBarHeight = 21;
 
 constexpr int kSizeCount = 5;
 constexpr int kSpeedCount = 5;
@@ -118,7 +125,7 @@ TMainWindow::TMainWindow(Rect frame)
 
     buildMenus();
     const Rect bounds = Bounds();
-    const int menuHeight = menuBar->sizeHint().height();
+    const int menuHeight = std::max(kMenuBarHeight, menuBar->sizeHint().height());
     AddChild(menuBar, Rect(bounds.left, bounds.top, bounds.right, bounds.top + menuHeight - 1),
              platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
     const float menuBottom = bounds.top + menuHeight - 1;
@@ -134,6 +141,7 @@ TMainWindow::TMainWindow(Rect frame)
 
     boardView =
         new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - kStatusHeight));
+    boardView->SetWindowChrome(menuHeight, kStatusHeight);
     AddChild(boardView);
 
     const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());
@@ -150,6 +158,9 @@ TMainWindow::TMainWindow(Rect frame)
     platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
 
     boardView->SetShuffle(shuffleFor(levelCode));
+    // A pair removed by the player's press or key changes what Undo and Redo can do.
+    boardView->SetMoveHandler([this] { updateHistoryItems(); });
+    updateHistoryItems();
 
     // The level is not posted: it is applied above, since its command would also deal.
     PostMessage(std::uint32_t(speedCode));
@@ -222,6 +233,12 @@ void TMainWindow::buildMenus() {
     QMenu* help = menuBar->addMenu(tr("&Help"));
     addItem(help, tr("&Rules"), MSG_RULES, 0);
     addItem(help, tr("&About"), B_ABOUT_REQUESTED, 'B');
+
+    // F10 opens the first menu, as in the desktop's other applications; the arrow keys then
+    // go through the menus.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, menuBar,
+            [this] { menuBar->setActiveAction(menuBar->actions().constFirst()); });
 }
 
 QAction* TMainWindow::ItemFor(std::uint32_t code) const {
@@ -256,6 +273,18 @@ bool TMainWindow::QuitRequested() {
 }
 
 void TMainWindow::MessageReceived(Message* message) {
+    handleMessage(message);
+    // Whatever the command did to the history (a move, undo, redo, restart, a new deal), the
+    // Undo and Redo items say now whether they would do anything.
+    updateHistoryItems();
+}
+
+void TMainWindow::updateHistoryItems() {
+    if (QAction* undo = ItemFor(MSG_UNDO)) undo->setEnabled(boardView->canUndo());
+    if (QAction* redo = ItemFor(MSG_REDO)) redo->setEnabled(boardView->canRedo());
+}
+
+void TMainWindow::handleMessage(Message* message) {
     const std::uint32_t code = message->what;
     const auto signedCode = std::int32_t(code);
 

@@ -24,6 +24,7 @@ struct Setup {
                                                     platform::B_TITLED_WINDOW,
                                                     platform::B_NOT_RESIZABLE);
         board = new Board(platform::Rect(0, 21, 599, 396));
+        board->SetWindowChrome(21, 18); // the main window's menu bar and status line
         window->AddChild(board);
         window->Show();
         board->seedRandom(1);

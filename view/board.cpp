@@ -33,6 +33,12 @@ constexpr platform::Color kBlankFace{196, 184, 152, 255};
 constexpr std::uint8_t kLightenBy = 50;
 constexpr platform::Color kLineColor{255, 0, 0, 255};
 constexpr float kLinePen = 6.0f;
+// Where the joining line runs through the ring: the left and top lines at a fixed distance
+// from the view's edge; the right and bottom ones at x * tileWidth + 10 + tileWidth / 2 and
+// y * tileHeight + 5 + tileHeight / 2, so they move with the tile size.
+constexpr float kRingLineInset = 10;
+constexpr float kRightRingOffset = 10;
+constexpr float kBottomRingOffset = 5;
 
 std::uint32_t processTimesSeed() {
     struct tms t;
@@ -116,27 +122,69 @@ std::unique_ptr<Bitmap> Board::lighten(const Bitmap* face) const {
     return lit;
 }
 
+void Board::SetWindowChrome(int above, int below) {
+    chromeAbove = std::max(0, above);
+    chromeBelow = std::max(0, below);
+}
+
+float Board::WindowWidthFor(int32_t w, float cellWidth) const {
+    return w * cellWidth + 2 * BOARD_MARGIN;
+}
+
+float Board::WindowHeightFor(int32_t h, float cellHeight) const {
+    return h * cellHeight + 2 * BOARD_MARGIN + chromeAbove + chromeBelow;
+}
+
 void Board::setSize(int32_t w, int32_t h) {
     if (!setGridSize(w, h)) return;
 
-    const Rect screen = platform::ScreenFrame(Window());
+    // The room the window can have: the screen's available area less the window system's
+    // frame round the window. The window's position does not count: where only the position
+    // keeps the window from fitting, it is moved rather than given smaller tiles.
+    platform::Window* window = Window();
+    const Rect area = platform::ScreenAvailableFrame(window);
+    const platform::FrameInsets frame = platform::WindowFrameInsets(window);
+    const float roomWidth = area.Width() + 1 - frame.left - frame.right;
+    const float roomHeight = area.Height() + 1 - frame.top - frame.bottom;
     // The scales 1.0, 0.8, 0.6, 0.4, 0.2 by repeated subtraction, as doubles: the truncated
     // sizes must come out as 40x56, 32x44, 24x33, 16x22, 8x11. The search stops at 0.2; a
     // screen too small even for that gets the smallest tiles and a window larger than itself.
     auto fits = [&](double scale) {
-        const int32_t a = static_cast<int32_t>(kFaceWidth * scale);
-        const int32_t b = static_cast<int32_t>(kFaceHeight * scale);
-        if (w * a + 39 > screen.Width()) return false;
-        return h * b + 78 <= screen.Height();
+        const auto a = static_cast<float>(static_cast<int32_t>(kFaceWidth * scale));
+        const auto b = static_cast<float>(static_cast<int32_t>(kFaceHeight * scale));
+        if (WindowWidthFor(w, a) > roomWidth) return false;
+        return WindowHeightFor(h, b) <= roomHeight;
     };
     double scale = 1.0;
     for (int step = 1; step < 5 && !fits(scale); ++step)
         scale -= 0.2;
 
     loadTiles(static_cast<float>(scale));
-    if (platform::Window* window = Window())
-        window->ResizeTo(w * tileWidth + 39, h * tileHeight + 78);
+    if (window) {
+        window->ResizeTo(WindowWidthFor(w, tileWidth) - 1, WindowHeightFor(h, tileHeight) - 1);
+        moveWindowOnScreen();
+    }
     newGame();
+}
+
+// Moves the window, its frame included, into the screen's available area where it reaches
+// out of it; a window that lies inside stays where it is. A window larger than the area
+// keeps its frame's top-left corner at the area's, so the title bar and the menus stay
+// reachable.
+void Board::moveWindowOnScreen() {
+    platform::Window* window = Window();
+    const Rect area = platform::ScreenAvailableFrame(window);
+    const platform::FrameInsets frame = platform::WindowFrameInsets(window);
+    const Rect content = window->Frame();
+    auto into = [](float start, float length, float low, float high) {
+        // low..high: where the content's first pixel may lie.
+        return std::max(low, std::min(start, high - length + 1));
+    };
+    const float x =
+        into(content.left, content.Width() + 1, area.left + frame.left, area.right - frame.right);
+    const float y =
+        into(content.top, content.Height() + 1, area.top + frame.top, area.bottom - frame.bottom);
+    if (x != content.left || y != content.top) window->MoveTo(x, y);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -197,21 +245,37 @@ void Board::redrawAll() {
     Flush();
 }
 
+namespace {
+
+// The right (bottom) ring line at `line`, for a grid whose last cell ends at pixel `gridEnd`:
+// the line keeps its place while the pen stays off the cells, and otherwise runs through the
+// middle of the margin. The pen covers pixels line - pen / 2 to line + pen / 2 - 1.
+float ringLine(float line, float gridEnd) {
+    const float marginStart = gridEnd + 1;
+    if (line - kLinePen / 2 >= marginStart) return line;
+    return marginStart + Board::BOARD_MARGIN / 2;
+}
+
+} // namespace
+
 Point Board::midCoord(int32_t x, int32_t y) const {
     // The left and top ring lines keep 10 pixels from the view's edge; the right and bottom
-    // ones move with the tile size.
+    // ones move with the tile size, as far as the margin lets them: at small tiles the
+    // formula would put them over the last column or row, which they are to go round.
+    const float gridRight = BOARD_MARGIN + width * tileWidth - 1;
+    const float gridBottom = BOARD_MARGIN + height * tileHeight - 1;
     float px;
     if (x == -1)
-        px = 10;
+        px = kRingLineInset;
     else if (x == width)
-        px = x * tileWidth + 10 + tileWidth / 2;
+        px = ringLine(x * tileWidth + kRightRingOffset + tileWidth / 2, gridRight);
     else
         px = BOARD_MARGIN + x * tileWidth + tileWidth / 2;
     float py;
     if (y == -1)
-        py = 10;
+        py = kRingLineInset;
     else if (y == height)
-        py = y * tileHeight + 5 + tileHeight / 2;
+        py = ringLine(y * tileHeight + kBottomRingOffset + tileHeight / 2, gridBottom);
     else
         py = BOARD_MARGIN + y * tileHeight + tileHeight / 2;
     return Point(px, py);
@@ -354,6 +418,7 @@ void Board::Marked(int32_t x, int32_t y) {
         gameTime = now() - startTime;
         postTime(MSG_END_OF_GAME, gameTime);
     }
+    if (moveHandler) moveHandler();
 }
 
 // ---------------------------------------------------------------- clock

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The board view. The rules half (grid, paths, hints, deals, history) is BoardRules; this
@@ -23,9 +24,15 @@
 // positions round the grid (x = -1 or width, y = -1 or height); it then lies in or beyond
 // the margin.
 //
-// What the window must do: add the board as a child (AttachedToWindow sets the felt), set a
-// pulse rate of 125 ms, and handle MSG_TIME and MSG_END_OF_GAME (int32 field kTimeField, in
-// seconds), which the board posts to its window.
+// The window round the board: its content is the grid with a BOARD_MARGIN on every side,
+// plus whatever the window shows above and below the board (SetWindowChrome), so a w x h grid
+// of tiles tw x th makes a window w * tw + 40 wide and h * th + 40 + above + below high. The
+// board sizes and places its window so that the window, the window system's frame included,
+// lies inside the screen's available area.
+//
+// What the window must do: add the board as a child (AttachedToWindow sets the felt), tell it
+// its chrome heights, set a pulse rate of 125 ms, and handle MSG_TIME and MSG_END_OF_GAME
+// (int32 field kTimeField, in seconds), which the board posts to its window.
 class Board : public platform::View, public BoardRules {
 public:
     static constexpr int BOARD_MARGIN = 20;
@@ -56,9 +63,16 @@ public:
     bool loadTiles(float scale);
     // A new face: every channel of `face` plus 50, clamped at 255.
     std::unique_ptr<platform::Bitmap> lighten(const platform::Bitmap* face) const;
-    // Makes the board w x h, picks the largest scale of 1.0, 0.8, ... 0.2 at which it fits the
-    // screen, cuts the faces, resizes the window and deals. The current size changes nothing.
+    // Makes the board w x h, picks the largest scale of 1.0, 0.8, ... 0.2 at which the window
+    // fits the screen's available area, cuts the faces, resizes the window, moves it into the
+    // available area where it reaches out of it, and deals. The current size changes nothing.
     void setSize(std::int32_t w, std::int32_t h) override;
+    // Pixel rows the window shows above the board (the menu bar) and below it (the status
+    // line); both 0 until set, for a board alone in its window.
+    void SetWindowChrome(int above, int below);
+    // The window's content size, in pixels, for a w x h grid of tileWidth x tileHeight cells.
+    float WindowWidthFor(std::int32_t w, float tileWidth) const;
+    float WindowHeightFor(std::int32_t h, float tileHeight) const;
 
     // --- Drawing and the joining line
 
@@ -83,6 +97,9 @@ public:
     // The primary-button action on a cell of the grid: select, deselect, move the selection
     // or remove the pair; posts MSG_END_OF_GAME when no move is left after a removal.
     void Marked(std::int32_t x, std::int32_t y);
+    // Called after Marked removed a pair, once the board is as the move left it, so the window
+    // can bring what depends on the history (Undo, Redo) up to date.
+    void SetMoveHandler(std::function<void()> handler) { moveHandler = std::move(handler); }
 
     // --- Clock
 
@@ -121,8 +138,13 @@ protected:
     float tileHeight = 0;
     std::int32_t pulseTime = 0; // ms of pulses towards the next clock message
     std::int32_t arrowTime = 0; // ms before the shown line is erased; <= 0: none counting
+    int chromeAbove = 0;        // the window's rows above the board (menu bar)
+    int chromeBelow = 0;        // and below it (status line)
 
 private:
+    std::function<void()> moveHandler;
+
     void postTime(std::uint32_t code, std::int32_t seconds);
+    void moveWindowOnScreen();
     static std::int32_t cellIndex(float coordinate, float cellSize);
 };

@@ -188,6 +188,11 @@ TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {
                 triggered.push_back(action->data().toUInt());
             });
 
+    // Undo and Redo answer only while they would do something: one removal undone of two.
+    ASSERT_TRUE(removeOnePair(window));
+    ASSERT_TRUE(removeOnePair(window));
+    command(MSG_UNDO);
+
     // The letters of the menus, with the command modifier.
     std::vector<std::pair<QKeySequence, std::uint32_t>> cases = {
         {QKeySequence("Ctrl+Q"), MSG_QUIT},         {QKeySequence("Ctrl+U"), MSG_UNDO},

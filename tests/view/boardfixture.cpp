@@ -23,8 +23,9 @@ void RecordingWindow::MessageReceived(Message* message) {
 void BoardFixture::SetUp() {
     platform::SetScreenSizeForTesting(1024, 768);
     window = std::make_unique<RecordingWindow>();
-    // The main window's layout: a 20-pixel menu bar above, the 18-pixel status line below.
+    // The main window's layout: a menu bar of 21 rows above, the 18-pixel status line below.
     board = new TestBoard(Rect(0, 21, 599, 396));
+    board->SetWindowChrome(21, 18);
     window->AddChild(board);
     window->Show();
     pump();

@@ -164,9 +164,12 @@ TEST_F(BoardFixture, MidCoordPutsRingLinesTenPixelsOutOnTheLeftAndTop) {
         {18, 8, 1024, 768, -1, 2, {10, 160}},
         {18, 8, 1024, 768, 3, -1, {160, 10}},
         {18, 8, 1024, 768, 18, 8, {750, 481}},
-        // Scale 0.6, cells of 24 x 33: the right and bottom lines move with the tile size.
+        // Scale 0.8, cells of 32 x 44: the right and bottom lines move with the tile size.
+        {26, 14, 1024, 768, 26, 14, {858, 643}},
+        // Scale 0.6, cells of 24 x 33: there they would touch the last column and row (742 and
+        // 549.5), so they run through the middle of the margin.
         {30, 16, 1024, 768, 0, 0, {32, 36.5f}},
-        {30, 16, 1024, 768, 30, 16, {742, 549.5f}},
+        {30, 16, 1024, 768, 30, 16, {750, 558}},
         {30, 16, 1024, 768, -1, -1, {10, 10}},
     };
     for (const Case& c : cases) {
@@ -457,3 +460,54 @@ TEST_F(BoardFixture, AHintOnAStuckBoardLeavesTheScreenAlone) {
     EXPECT_EQ(board->GetPath()[1], (History{1, 0}));
     EXPECT_EQ(board->ArrowTime(), arrow);
 }
+
+namespace {
+
+struct RingCase {
+    int w, h, screenWidth, screenHeight;
+    float tileWidth;
+};
+
+class RingLine : public BoardFixture, public ::testing::WithParamInterface<RingCase> {};
+
+} // namespace
+
+// At every scale a line through the right and the bottom ring stays in the margin: no red on
+// any cell of the grid, and red between the grid and the view's edge.
+TEST_P(RingLine, StaysOffTheCellsItGoesRound) {
+    const RingCase c = GetParam();
+    sizeBoard(c.w, c.h, c.screenWidth, c.screenHeight);
+    ASSERT_EQ(board->TileWidth(), c.tileWidth);
+    clearBoard();
+    const int right = c.w - 1, bottom = c.h - 1;
+    const Path paths[] = {
+        Path{{{right, 1}, {c.w, 1}, {c.w, 3}, {right, 3}}},
+        Path{{{1, bottom}, {1, c.h}, {4, c.h}, {4, bottom}}},
+    };
+    for (const Path& path : paths) {
+        const auto [a, b] = ends(path);
+        board->path = path;
+        board->drawArrow(a.x, a.y, b.x, b.y);
+    }
+    const QImage img = image();
+    int redInMargin = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!isLineRed(img.pixel(x, y))) continue;
+            const int column = board->ColumnAt(float(x)), row = board->RowAt(float(y));
+            const bool inGrid = column >= 0 && column < c.w && row >= 0 && row < c.h;
+            // The strokes start and end at the centres of the end tiles; only those may be red.
+            const bool endTile = (column == right && (row == 1 || row == 3)) ||
+                                 (row == bottom && (column == 1 || column == 4));
+            ASSERT_TRUE(!inGrid || endTile) << "red at " << x << "," << y;
+            if (!inGrid) ++redInMargin;
+        }
+    EXPECT_GT(redInMargin, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, RingLine,
+    ::testing::Values(RingCase{18, 8, 1024, 768, 40}, RingCase{26, 14, 1024, 768, 32},
+                      RingCase{30, 16, 1024, 768, 24}, RingCase{26, 14, 640, 480, 16},
+                      RingCase{30, 16, 280, 255, 8}),
+    [](const auto& info) { return "tiles_" + std::to_string(int(info.param.tileWidth)) + "px"; });

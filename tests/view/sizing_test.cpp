@@ -173,3 +173,77 @@ TEST_F(BoardFixture, WithoutFeltTheTilesStillStandOutFromTheBackground) {
     EXPECT_NE(image().pixel(40, 70), background);
     EXPECT_LT(qGray(background), qGray(body));
 }
+
+namespace {
+
+// A screen, the part of it windows may use, the window system's frame and where the window
+// is; what the board makes of them.
+struct OnScreenCase {
+    const char* name;
+    int screenWidth, screenHeight;
+    Rect available;
+    platform::FrameInsets frame;
+    float x, y; // the window's content, before the size command
+    int w, h;
+    float tileWidth;
+    float expectedX, expectedY;
+};
+
+void PrintTo(const OnScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AlwaysOnScreen : public BoardFixture, public ::testing::WithParamInterface<OnScreenCase> {};
+
+constexpr platform::FrameInsets kNoFrame{};
+constexpr platform::FrameInsets kTitleBar{4, 30, 4, 4};
+
+} // namespace
+
+TEST_P(AlwaysOnScreen, TheWholeWindowLiesInTheAvailableArea) {
+    const OnScreenCase& c = GetParam();
+    window->MoveTo(c.x, c.y);
+    platform::SetScreenForTesting(c.screenWidth, c.screenHeight, c.available, c.frame);
+    board->seedRandom(7);
+    board->setSize(c.w, c.h);
+    pump();
+    EXPECT_EQ(board->TileWidth(), c.tileWidth);
+    const Rect content = window->Frame();
+    EXPECT_EQ(content.Width() + 1, c.w * c.tileWidth + 40);
+    EXPECT_EQ(content.LeftTop(), platform::Point(c.expectedX, c.expectedY));
+    const Rect outer(content.left - c.frame.left, content.top - c.frame.top,
+                     content.right + c.frame.right, content.bottom + c.frame.bottom);
+    if (c.tileWidth > 8) { // the smallest tiles may still give a window larger than the area
+        EXPECT_GE(outer.left, c.available.left);
+        EXPECT_GE(outer.top, c.available.top);
+        EXPECT_LE(outer.right, c.available.right);
+        EXPECT_LE(outer.bottom, c.available.bottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AlwaysOnScreen,
+    ::testing::Values(
+        // Where the window already fits, nothing changes: 760 x 527 at (100, 100).
+        OnScreenCase{"fits_where_it_is", 1280, 1024, Rect(0, 0, 1279, 1023), kNoFrame, 100, 100, 18,
+                     8, 40, 100, 100},
+        // 30 x 16 is 1240 x 975: it fits the screen, not at (100, 100), so it moves.
+        OnScreenCase{"moved_not_shrunk", 1280, 1024, Rect(0, 0, 1279, 1023), kNoFrame, 100, 100, 30,
+                     16, 40, 40, 49},
+        // A bottom panel of 48 pixels and a title bar: up until the frame's bottom touches it.
+        OnScreenCase{"above_a_bottom_panel", 1920, 1080, Rect(0, 0, 1919, 1031), kTitleBar, 100,
+                     100, 30, 16, 40, 100, 53},
+        // A top panel: the title bar goes below it, not under it.
+        OnScreenCase{"below_a_top_panel", 1920, 1080, Rect(0, 27, 1919, 1079), kTitleBar, 0, 0, 18,
+                     8, 40, 4, 57},
+        // Panel and frame leave too little height for 24 x 12 at 1.0 (751 + 34 > 741).
+        OnScreenCase{"smaller_tiles_for_panel_and_frame", 1024, 768, Rect(0, 27, 1023, 767),
+                     kTitleBar, 100, 100, 24, 12, 32, 100, 100},
+        OnScreenCase{"small_screen", 640, 480, Rect(0, 0, 639, 479), kNoFrame, 100, 100, 14, 6, 40,
+                     40, 65},
+        OnScreenCase{"off_the_top_left", 1280, 1024, Rect(0, 0, 1279, 1023), kTitleBar, -50, -20,
+                     18, 8, 40, 4, 30},
+        // Even 0.2 is too large: the frame's top-left corner goes to the area's.
+        OnScreenCase{"too_small_even_for_the_smallest_tiles", 200, 150, Rect(0, 0, 199, 149),
+                     kTitleBar, 100, 100, 30, 16, 8, 4, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
