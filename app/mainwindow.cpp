@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #include "app/mainwindow.h"
 
+#include "app/score.h"
 #include "codes/messagecodes.h"
 #include "fame/famewnd.h"
 #include "platform/alert.h"
@@ -392,14 +393,5 @@ void TMainWindow::openHallOfFame(int score, int time, int width, int height) {
 }
 
 int TMainWindow::getScore(int w, int h, int t) const {
-    if (cheated) return 0;
-    // A board cannot be cleared within its first second; a time of 0 or less (a clock set
-    // back) is counted as that one second instead of dividing by zero.
-    if (t <= 0) t = 1;
-    const double a = double(w * h);
-    const double root = std::sqrt(a / 84.0);
-    // The order of the operations is part of the result: at whole-number boundaries it
-    // decides which side of the integer the truncation lands on.
-    const double rate = ((a / t) / 0.14) * 100.0;
-    return int(root * rate);
+    return score::getScore(w, h, t, cheated);
 }
