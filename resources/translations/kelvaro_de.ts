@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>you may not write to the settings file or its folder</source>
-        <translation>Sie dürfen die Einstellungsdatei oder ihren Ordner nicht beschreiben</translation>
+        <translation>du darfst die Einstellungsdatei oder ihren Ordner nicht beschreiben</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
