@@ -79,10 +79,9 @@ QString SingleLaunch::defaultName() {
     const QString display = displayName();
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return QDir(runtime).filePath(display.isEmpty()
-                                          ? QStringLiteral("org.kelvaro.Kelvaro.instance")
-                                          : QStringLiteral("org.kelvaro.Kelvaro.%1.instance")
-                                                .arg(display));
+        return QDir(runtime).filePath(
+            display.isEmpty() ? QStringLiteral("org.kelvaro.Kelvaro.instance")
+                              : QStringLiteral("org.kelvaro.Kelvaro.%1.instance").arg(display));
     QString bare = QStringLiteral("org.kelvaro.Kelvaro-%1").arg(getuid());
     if (!display.isEmpty()) bare += QLatin1Char('-') + display;
     return QDir(QDir::tempPath()).filePath(bare);
@@ -92,8 +91,8 @@ bool SingleLaunch::claim() {
     const QByteArray lockPath = QFile::encodeName(name + QStringLiteral(".lock"));
     lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     struct stat st;
-    if (lockFd >= 0 && (::fstat(lockFd, &st) != 0 || !S_ISREG(st.st_mode) ||
-                        st.st_uid != geteuid())) {
+    if (lockFd >= 0 &&
+        (::fstat(lockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())) {
         // Not ours to lock (another user's file in the shared temporary directory).
         ::close(lockFd);
         lockFd = -1;

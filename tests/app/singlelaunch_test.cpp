@@ -4,11 +4,11 @@
 #include "app/singlelaunch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -43,14 +43,14 @@ public:
             Qt::BlockingQueuedConnection);
     }
     ~RunningCopy() {
-        QMetaObject::invokeMethod(&worker, [this] { launch.reset(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &worker, [this] { launch.reset(); }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
     void release() {
-        QMetaObject::invokeMethod(&worker, [this] { launch->release(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &worker, [this] { launch->release(); }, Qt::BlockingQueuedConnection);
     }
 
     bool claimed = false;
@@ -181,8 +181,8 @@ TEST(SingleLaunch, DefaultNameIsPerUserAndDisplay) {
         const char* display;
         const char* part;
     };
-    for (const Case& c : {Case{":0", "_0"}, Case{":0.1", "_0"}, Case{"localhost:10.0", "localhost_10"},
-                          Case{"", ""}}) {
+    for (const Case& c : {Case{":0", "_0"}, Case{":0.1", "_0"},
+                          Case{"localhost:10.0", "localhost_10"}, Case{"", ""}}) {
         qputenv("DISPLAY", c.display);
         EXPECT_EQ(SingleLaunch::displayName(), QString::fromLatin1(c.part)) << c.display;
     }
