@@ -22,8 +22,13 @@ TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLa
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     loadTranslations();
-    if (platform::HasResource(platform::B_ICON_TYPE, 101))
-        QApplication::setWindowIcon(QIcon(platform::ResourcePath(platform::B_ICON_TYPE, 101)));
+    // The icon at every density it is drawn at; the window system takes the size it shows.
+    if (platform::HasResource(platform::B_ICON_TYPE, 101)) {
+        QIcon icon;
+        for (int density = 1; density <= platform::kMaxResourceDensity; ++density)
+            icon.addFile(platform::ResourcePath(platform::B_ICON_TYPE, 101, density));
+        QApplication::setWindowIcon(icon);
+    }
     QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
                      [this] { bringForward(); });
 }
