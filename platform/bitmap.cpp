@@ -12,8 +12,8 @@ Bitmap::Bitmap(Rect bounds, float pixelRatio) {
     const int w = bounds.IntegerWidth(), h = bounds.IntegerHeight();
     if (w > 0 && h > 0 && pixelRatio > 0) {
         // The device pixels whose centres lie in the bounds, as a view counts them.
-        const int dw = std::max(1, int(std::ceil(w * double(pixelRatio) - 0.5)));
-        const int dh = std::max(1, int(std::ceil(h * double(pixelRatio) - 0.5)));
+        const int dw = std::max(1, int(std::floor(w * double(pixelRatio) + 0.5)));
+        const int dh = std::max(1, int(std::floor(h * double(pixelRatio) + 0.5)));
         image_ = QImage(dw, dh, QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(pixelRatio);
         image_.fill(QColor(0, 0, 0, 255));
@@ -25,8 +25,8 @@ Bitmap::Bitmap(const QImage& image)
     : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
     if (!image_.isNull()) {
         const QSizeF size = image_.deviceIndependentSize();
-        bounds_ = Rect(0, 0, float(std::lround(size.width())) - 1,
-                       float(std::lround(size.height())) - 1);
+        bounds_ =
+            Rect(0, 0, float(std::lround(size.width())) - 1, float(std::lround(size.height())) - 1);
     }
 }
 

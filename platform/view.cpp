@@ -64,12 +64,13 @@ float View::PixelRatio() const {
     return float(Image().devicePixelRatio());
 }
 
-// A device pixel belongs to the pixel its centre lies in: pixel x covers the device pixels
-// from ceil(x * ratio - 0.5) up to, not including, ceil((x + 1) * ratio - 0.5). At ratio 1
+// A device pixel belongs to the pixel its centre lies in, a centre on the edge between two
+// pixels to the one before it, as Qt's painter fills shapes: pixel x covers the device pixels
+// from floor(x * ratio + 0.5) up to, not including, floor((x + 1) * ratio + 0.5). At ratio 1
 // that is pixel x itself.
 QRect View::deviceRect(const QRect& r, float ratio) {
     if (ratio == 1) return r;
-    auto edge = [ratio](int v) { return int(std::ceil(v * double(ratio) - 0.5)); };
+    auto edge = [ratio](int v) { return int(std::floor(v * double(ratio) + 0.5)); };
     return QRect(QPoint(edge(r.left()), edge(r.top())),
                  QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
 }
@@ -402,8 +403,7 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     preparePainter(p);
     QRectF dst(destination.left, destination.top, destination.Width() + 1,
                destination.Height() + 1);
-    p.setRenderHint(QPainter::SmoothPixmapTransform,
-                    src.size() != dst.size() * qreal(ratio));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dst.size() * qreal(ratio));
     p.drawImage(dst, bitmap->Image(), src);
     QRect touched = dst.toAlignedRect();
     touch(touched);
@@ -506,11 +506,11 @@ void View::press(QMouseEvent* event) {
 }
 
 // Where a press is: the pixel (view coordinates) in which the centre of the device pixel it
-// hit lies, the pixel whose picture was drawn there at any display scale. The event's own position is
-// rounded to whole pixels (at a scale of 2, a press on device pixel 119 of a view says 60,
-// the next pixel); the position within the window is not, so the press is taken from there
-// when the two agree to within that rounding (an event sent straight to the view, as tests
-// do, has no position within the window of its own).
+// hit lies, the pixel whose picture was drawn there at any display scale. The event's own position
+// is rounded to whole pixels (at a scale of 2, a press on device pixel 119 of a view says 60, the
+// next pixel); the position within the window is not, so the press is taken from there when the two
+// agree to within that rounding (an event sent straight to the view, as tests do, has no position
+// within the window of its own).
 Point View::pressPoint(const QMouseEvent* event) const {
     QPointF local = event->position();
     const QPointF fromWindow = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
@@ -518,9 +518,9 @@ Point View::pressPoint(const QMouseEvent* event) const {
         local = fromWindow;
     const double ratio = backing_.devicePixelRatio();
     // The device pixel (a hair's tolerance for positions such as 59.999), then the pixel its
-    // centre lies in.
+    // centre lies in (deviceRect's rule).
     auto centre = [ratio](double v) {
-        return std::floor((std::floor(v * ratio + 1e-4) + 0.5) / ratio);
+        return std::ceil((std::floor(v * ratio + 1e-4) + 0.5) / ratio) - 1;
     };
     return Point(float(centre(local.x())), float(centre(local.y())));
 }

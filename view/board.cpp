@@ -69,8 +69,7 @@ Board::~Board() = default;
 
 void Board::AttachedToWindow() {
     // The view keeps its own copy of the felt; ours goes at once.
-    std::unique_ptr<Bitmap> felt(
-        platform::GetBitmap(platform::B_PNG_TYPE, kFeltId, PixelRatio()));
+    std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId, PixelRatio()));
     if (felt) SetViewBitmap(felt.get());
 }
 
@@ -122,8 +121,7 @@ bool Board::loadTiles(float newScale) {
             auto face = std::make_unique<Bitmap>(destination, ratio);
             face->AddChild(&painter);
             if (sheet) {
-                painter.DrawBitmap(sheet,
-                                   source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
+                painter.DrawBitmap(sheet, source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
                                    destination);
             } else {
                 painter.SetHighColor(kBlankFace);

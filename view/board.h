@@ -140,7 +140,7 @@ protected:
     // The sheet drawn at two and three device pixels per pixel, read when first needed.
     std::array<std::unique_ptr<platform::Bitmap>, 2> denseSheets;
     std::array<bool, 2> denseSheetsRead{};
-    float scale = 1; // the scale of the faces now cut
+    float scale = 1;     // the scale of the faces now cut
     float tileWidth = 0; // size of a cell and of a face, always a whole number
     float tileHeight = 0;
     std::int32_t pulseTime = 0; // ms of pulses towards the next clock message
