@@ -54,6 +54,71 @@ TEST(EngineCli, HintPathAndSolvableAnswerInTheirFormats) {
     EXPECT_EQ(run({"hint"}, " 2   1\r\n 4\t4 \r\n\n  \n").out, "0 0 1 0\n0 0 1 0 -2 -2 -2 -2\n");
 }
 
+// The exact solver: a clearing sequence where the greedy clearing fails, a proof of no, and
+// an honest undecided when the budget is too small.
+TEST(EngineCli, SolveAnswersYesWithTheSequenceNoOrUndecided) {
+    // The greedy clearing pairs the 1 at (0, 0) with the one at (1, 2) and gets stuck.
+    const std::string greedyFails = "4 4\n1 2 0 0\n0 3 4 4\n3 1 1 3\n2 0 3 1\n";
+    EXPECT_EQ(run({"solvable"}, greedyFails).out.substr(0, 6), "false\n");
+    const Outcome yes = run({"solve"}, greedyFails);
+    ASSERT_EQ(yes.status, 0) << yes.err;
+    const auto sequence = lines(yes.out);
+    ASSERT_EQ(sequence.size(), 7u) << yes.out;
+    EXPECT_EQ(sequence[0], "yes");
+    // Each line is a pair the path command joins on the board as the lines before left it.
+    std::vector<std::vector<std::int32_t>> grid = {
+        {1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}};
+    for (std::size_t k = 1; k < sequence.size(); ++k) {
+        std::istringstream pair(sequence[k]);
+        std::int32_t x1, y1, x2, y2;
+        ASSERT_TRUE(pair >> x1 >> y1 >> x2 >> y2) << sequence[k];
+        std::string position = "4 4\n";
+        for (const auto& row : grid)
+            position += std::to_string(row[0]) + " " + std::to_string(row[1]) + " " +
+                        std::to_string(row[2]) + " " + std::to_string(row[3]) + "\n";
+        ASSERT_NE(grid[y1][x1], 0);
+        ASSERT_EQ(grid[y1][x1], grid[y2][x2]);
+        EXPECT_EQ(run({"path", std::to_string(x1), std::to_string(y1), std::to_string(x2),
+                       std::to_string(y2)},
+                      position)
+                      .out.substr(0, 4),
+                  "yes\n")
+            << sequence[k];
+        grid[y1][x1] = grid[y2][x2] = 0;
+    }
+    for (const auto& row : grid)
+        EXPECT_EQ(row, std::vector<std::int32_t>(4, 0));
+
+    EXPECT_EQ(run({"solve"}, "4 2\n0 1 2 0\n0 2 1 0\n").out, "no\n");
+    EXPECT_EQ(run({"solve"}, "3 1\n5 5 5\n").out, "no\n");
+    EXPECT_EQ(run({"solve"}, "2 1\n0 0\n").out, "yes\n");
+    const Outcome open = run({"solve", "--budget", "3"}, greedyFails);
+    EXPECT_EQ(open.status, 0);
+    EXPECT_EQ(open.out, "undecided\n");
+}
+
+// solve reads its grid as hint does, so every bad grid gets the very same error line.
+TEST(EngineCli, SolveGivesHintsErrorForEveryBadGrid) {
+    const std::vector<std::string> badGrids = {"",
+                                               "3\n",
+                                               "31 2\n",
+                                               "0 2\n",
+                                               "2 2\n1 1\n",
+                                               "3 1\n1 1\n",
+                                               "2 2\n1 1\n1 46\n",
+                                               "2 1\n1 1\n1 1\n",
+                                               "2 1\n-1 1\n",
+                                               "2 1\n1 x\n",
+                                               "2 1\n" + std::string(5000, ' ') + "1 1\n"};
+    for (const std::string& grid : badGrids) {
+        const Outcome hint = run({"hint"}, grid);
+        const Outcome solve = run({"solve", "--budget", "1000"}, grid);
+        EXPECT_EQ(solve.status, 2) << grid;
+        EXPECT_EQ(solve.out, "") << grid;
+        EXPECT_EQ(solve.err, hint.err) << grid;
+    }
+}
+
 TEST(EngineCli, LayoutPrintsTheSortedPattern) {
     const Outcome r = run({"layout", "--size", "14x6"});
     ASSERT_EQ(r.status, 0);
@@ -211,6 +276,15 @@ const std::vector<BadInput> kBadInputs = {
      "cell (2, 0) is outside the 2x1 grid"},
     {"PathCellInTheRing", {"path", "-1", "0", "1", "0"}, "2 1\n1 1\n", "cell (-1, 0)"},
     {"PathOnAShortRow", {"path", "0", "0", "1", "0"}, "2 1\n1\n", "line 2: expected 2 ids"},
+    {"SolveBudgetWithoutValue", {"solve", "--budget"}, "2 1\n1 1\n", "--budget needs a value"},
+    {"SolveBudgetZero",
+     {"solve", "--budget", "0"},
+     "2 1\n1 1\n",
+     "--budget '0' is not a number from 1 to"},
+    {"SolveUnknownOption",
+     {"solve", "--depth", "3"},
+     "2 1\n1 1\n",
+     "unknown option '--depth' for solve"},
 };
 
 class BadInputs : public testing::TestWithParam<BadInput> {};

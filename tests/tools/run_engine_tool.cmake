@@ -29,6 +29,13 @@ foreach(case "hint" "path;2;0;5;0" "solvable")
     endif()
 endforeach()
 
+# The exact solver on a position the greedy clearing cannot clear.
+run_tool(greedyfails.grid solve)
+file(READ ${FIXTURES}/solve.expected expected)
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    fail("solve: status ${status}, printed\n${out}\nexpected\n${expected}${err}")
+endif()
+
 # A deal of the largest board: 16 rows of 30 ids, an empty line, every id an even number of times.
 run_tool("" deal --size 30x16 --level hard --seed 1)
 string(REGEX MATCHALL "[^\n]+" rows "${out}")

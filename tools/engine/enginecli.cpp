@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/boardrules.h"
+#include "engine/solver.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ const char* const kUsage =
     "usage: kelvaro-engine deal --size WxH --level easy|medium|hard --seed N [--count K]\n"
     "       kelvaro-engine layout --size WxH\n"
     "       kelvaro-engine time --size WxH --level easy|medium|hard --seed N [--count K]\n"
-    "       kelvaro-engine hint | path X1 Y1 X2 Y2 | solvable   (grid on standard input)\n";
+    "       kelvaro-engine hint | path X1 Y1 X2 Y2 | solvable   (grid on standard input)\n"
+    "       kelvaro-engine solve [--budget N]                    (grid on standard input)\n";
 
 // Where a command stops with bad input: the one line of text that says what and where.
 struct Error {
@@ -392,13 +394,52 @@ int solvable(std::istream& in, std::ostream& out, Error& error) {
     return 0;
 }
 
+// The exact solver: "yes" and the clearing sequence (one pair a line, "x1 y1 x2 y2"), "no",
+// or "undecided" when the work budget (--budget, in line searches) ran out first.
+int solve(const std::vector<std::string>& args, std::istream& in, std::ostream& out, Error& error) {
+    constexpr std::int64_t kMaxBudget = 1'000'000'000'000;
+    std::map<std::string, std::string> options;
+    if (!parseOptions(args, 1, {"budget"}, options, error)) return kBadInput;
+    std::int64_t budget = kDefaultSolveBudget;
+    if (const auto text = options.find("budget"); text != options.end()) {
+        const auto parsed = parseInteger(text->second, 1, kMaxBudget);
+        if (!parsed) {
+            error.message = "--budget '" + text->second + "' is not a number from 1 to " +
+                            std::to_string(kMaxBudget);
+            return kBadInput;
+        }
+        budget = *parsed;
+    }
+    BoardRules board;
+    if (!readGrid(in, board, error)) return kBadInput;
+    std::vector<std::int32_t> cells;
+    for (std::int32_t y = 0; y < board.GetHeight(); ++y)
+        for (std::int32_t x = 0; x < board.GetWidth(); ++x)
+            cells.push_back(board.GetField(x, y));
+    const SolveResult result = solveClearing(board.GetWidth(), board.GetHeight(), cells, budget);
+    switch (result.answer) {
+    case Clearing::clearable:
+        out << "yes\n";
+        for (const Move& m : result.sequence)
+            out << m.x1 << ' ' << m.y1 << ' ' << m.x2 << ' ' << m.y2 << '\n';
+        break;
+    case Clearing::notClearable:
+        out << "no\n";
+        break;
+    case Clearing::undecided:
+        out << "undecided\n";
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     if (args.empty()) {
-        err << "kelvaro-engine: no command given (deal, layout, time, hint, path, solvable; "
-               "help)\n";
+        err << "kelvaro-engine: no command given (deal, layout, time, hint, path, solvable, "
+               "solve; help)\n";
         return kBadInput;
     }
     const std::string& command = args[0];
@@ -425,9 +466,11 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
             status = command == "hint" ? hint(in, result, error) : solvable(in, result, error);
     } else if (command == "path")
         status = path(args, in, result, error);
+    else if (command == "solve")
+        status = solve(args, in, result, error);
     else
-        error.message =
-            "unknown command '" + command + "' (deal, layout, time, hint, path, solvable; help)";
+        error.message = "unknown command '" + command +
+                        "' (deal, layout, time, hint, path, solvable, solve; help)";
 
     if (status != 0) {
         err << "kelvaro-engine: " << error.message << '\n';

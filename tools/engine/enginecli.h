@@ -1,4 +1,5 @@
-// The kelvaro-engine command line: deals, lay-outs, hints, paths and solvability from the shell.
+// The kelvaro-engine command line: deals, lay-outs, hints, paths, solvability and the exact
+// solver from the shell.
 #pragma once
 
 #include <iosfwd>
@@ -13,5 +14,6 @@
 //   layout --size WxH
 //   time --size WxH --level easy|medium|hard --seed N [--count K]   ("median_ms M max_ms X")
 //   hint | path X1 Y1 X2 Y2 | solvable     (a grid on `in`: "W H", then H rows of W ids)
+//   solve [--budget N]   (a grid on `in`: "yes" and one "x1 y1 x2 y2" a pair, "no", "undecided")
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err);

@@ -1,0 +1,141 @@
+// The exact solver on positions where the greedy clearing fails: how many it proves clearable
+// or unclearable, how many it leaves undecided, and how long each decision takes.
+//
+// The positions come from random legal play of hard deals (seeds 1, 2, ... on every size):
+// after every removal of a game the position is kept when the greedy clearing does not empty
+// it, until a size has --positions of them. The play draws from the engine's own generator,
+// seeded per game, so every run times the same positions. Every clearing sequence is
+// replayed with findPath and must empty the board.
+//
+//   kelvaro_bench_solver [--positions N] [--budget W]
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/boardrules.h"
+#include "engine/randomgenerator.h"
+#include "engine/solver.h"
+
+namespace {
+
+struct Position {
+    std::int32_t width;
+    std::int32_t height;
+    std::vector<std::int32_t> cells;
+};
+
+// A board whose cells can be read and written whole.
+class PlayBoard : public BoardRules {
+public:
+    using BoardRules::BoardRules;
+    std::vector<std::int32_t> cells() const { return field; }
+};
+
+// Every joinable pair of the position, in column order of the first tile.
+std::vector<Move> joinablePairs(PlayBoard& board) {
+    std::vector<Move> pairs;
+    const std::int32_t w = board.GetWidth();
+    const std::int32_t h = board.GetHeight();
+    for (std::int32_t a = 0; a < w * h; ++a) {
+        const std::int32_t id = board.GetField(a % w, a / w);
+        if (id == 0) continue;
+        for (std::int32_t b = a + 1; b < w * h; ++b)
+            if (board.GetField(b % w, b / w) == id && board.findPath(a % w, a / w, b % w, b / w))
+                pairs.push_back(Move{a % w, b % w, a / w, b / w, id});
+    }
+    return pairs;
+}
+
+std::vector<Position> greedyFailingPositions(std::int32_t w, std::int32_t h, std::size_t wanted) {
+    std::vector<Position> found;
+    PlayBoard board;
+    board.SetShuffle(9);
+    board.setGridSize(w, h);
+    for (std::uint32_t seed = 1; found.size() < wanted; ++seed) {
+        board.seedRandom(seed);
+        board.newGame();
+        RandomGenerator play(seed);
+        for (;;) {
+            const std::vector<Move> pairs = joinablePairs(board);
+            if (pairs.empty()) break;
+            const Move& m = pairs[static_cast<std::size_t>(play.next()) % pairs.size()];
+            board.SetField(m.x1, m.y1, 0);
+            board.SetField(m.x2, m.y2, 0);
+            if (!board.solvable(false)) {
+                found.push_back({w, h, board.cells()});
+                if (found.size() == wanted) break;
+            }
+        }
+    }
+    return found;
+}
+
+bool replayClears(const Position& p, const std::vector<Move>& sequence) {
+    PlayBoard board;
+    board.setGridSize(p.width, p.height);
+    for (std::int32_t i = 0; i < p.width * p.height; ++i)
+        board.SetField(i % p.width, i / p.width, p.cells[i]);
+    for (const Move& m : sequence) {
+        if (board.GetField(m.x1, m.y1) != m.tile || board.GetField(m.x2, m.y2) != m.tile ||
+            !board.findPath(m.x1, m.y1, m.x2, m.y2))
+            return false;
+        board.SetField(m.x1, m.y1, 0);
+        board.SetField(m.x2, m.y2, 0);
+    }
+    return board.tilesLeft() == 0;
+}
+
+double percentile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0;
+    const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::size_t wanted = 1000;
+    std::int64_t budget = kDefaultSolveBudget;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--positions") == 0)
+            wanted = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--budget") == 0)
+            budget = std::strtoll(argv[i + 1], nullptr, 10);
+    }
+    std::printf("| size | greedy fails | clearable | not clearable | undecided | median ms | "
+                "99th pct ms | worst ms | most work |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    bool allReplayed = true;
+    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
+        const std::int32_t w = BoardRules::size_x[s];
+        const std::int32_t h = BoardRules::size_y[s];
+        const std::vector<Position> positions = greedyFailingPositions(w, h, wanted);
+        std::vector<double> times;
+        int counts[3] = {0, 0, 0};
+        std::int64_t mostWork = 0;
+        for (const Position& p : positions) {
+            const auto start = std::chrono::steady_clock::now();
+            const SolveResult r = solveClearing(p.width, p.height, p.cells, budget);
+            const auto end = std::chrono::steady_clock::now();
+            times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            ++counts[static_cast<int>(r.answer)];
+            mostWork = std::max(mostWork, r.work);
+            if (r.answer == Clearing::clearable && !replayClears(p, r.sequence)) {
+                allReplayed = false;
+                std::fprintf(stderr, "%dx%d: a clearing sequence does not replay\n", w, h);
+            }
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("| %dx%d | %zu | %d | %d | %d | %.3f | %.3f | %.3f | %lld |\n", w, h,
+                    positions.size(), counts[0], counts[1], counts[2], percentile(times, 0.5),
+                    percentile(times, 0.99), times.empty() ? 0.0 : times.back(),
+                    static_cast<long long>(mostWork));
+        std::fflush(stdout);
+    }
+    return allReplayed ? 0 : 1;
+}
