@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +18,35 @@
 namespace platform {
 
 namespace {
+
+// The platform's code of a key, or 0 for a key a view does not get.
+std::uint32_t platformKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return B_LEFT_ARROW;
+    case Qt::Key_Right:
+        return B_RIGHT_ARROW;
+    case Qt::Key_Up:
+        return B_UP_ARROW;
+    case Qt::Key_Down:
+        return B_DOWN_ARROW;
+    case Qt::Key_Home:
+        return B_HOME;
+    case Qt::Key_End:
+        return B_END;
+    case Qt::Key_PageUp:
+        return B_PAGE_UP;
+    case Qt::Key_PageDown:
+        return B_PAGE_DOWN;
+    case Qt::Key_Space:
+        return B_SPACE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return B_ENTER;
+    default:
+        return 0;
+    }
+}
 
 std::uint32_t platformButtons(Qt::MouseButtons b) {
     std::uint32_t r = 0;
@@ -60,6 +90,8 @@ View::~View() {
 void View::Draw(Rect) {}
 
 void View::MouseDown(Point) {}
+
+void View::KeyDown(std::uint32_t, std::uint32_t) {}
 
 void View::FrameResized(float, float) {}
 
@@ -383,6 +415,31 @@ void View::press(QMouseEvent* event) {
     QPointer<View> self(this);
     w->post([self, where, buttons] {
         if (self) self->deliverPress(where, buttons);
+    });
+}
+
+// A key is queued in line with the window's messages like a press. Only a navigable view takes
+// keys (others get here only with keys their Qt children passed on, for the window's default
+// button); keys with a command modifier (Ctrl, Alt, Meta) belong to the menus' shortcuts.
+void View::keyPressEvent(QKeyEvent* event) {
+    const std::uint32_t key = platformKey(event->key());
+    const Qt::KeyboardModifiers commands =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key == 0 || commands || !(flags_ & B_NAVIGABLE)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const std::uint32_t modifiers =
+        event->modifiers() & Qt::ShiftModifier ? std::uint32_t(B_SHIFT_KEY) : 0u;
+    platform::Window* w = Window();
+    if (!w) {
+        KeyDown(key, modifiers);
+        return;
+    }
+    QPointer<View> self(this);
+    w->post([self, key, modifiers] {
+        if (self) self->KeyDown(key, modifiers);
     });
 }
 

@@ -38,6 +38,11 @@ public:
     // view was added to a window. FrameResized: the view's size changed.
     virtual void Draw(Rect update);
     virtual void MouseDown(Point where);
+    // KeyDown: a key was pressed while the view had the keyboard focus (views made with
+    // B_NAVIGABLE): key is one of B_LEFT_ARROW ... B_SPACE, B_ENTER (Return and Enter alike),
+    // modifiers holds B_SHIFT_KEY when Shift was held. Other keys go to the parent widget.
+    // Like a press, it runs in line with the window's messages.
+    virtual void KeyDown(std::uint32_t key, std::uint32_t modifiers);
     virtual void Pulse() {}
     virtual void AttachedToWindow() {}
     virtual void FrameResized(float width, float height);
@@ -76,6 +81,7 @@ public:
 
     // Drawing state.
     void SetHighColor(Color color) { highColor_ = color; }
+    Color HighColor() const { return highColor_; }
     void SetHighColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         highColor_ = Color{r, g, b, a};
     }
@@ -107,6 +113,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -53,6 +53,7 @@ public:
     void AttachedToWindow() override;
     void Draw(platform::Rect update) override;
     void MouseDown(platform::Point where) override;
+    void KeyDown(std::uint32_t key, std::uint32_t modifiers) override;
     void Pulse() override;
 
     // --- Tile faces and sizing
@@ -101,6 +102,19 @@ public:
     // can bring what depends on the history (Undo, Redo) up to date.
     void SetMoveHandler(std::function<void()> handler) { moveHandler = std::move(handler); }
 
+    // --- Keyboard
+
+    // The keyboard plays through a frame on one cell. The first arrow key (or Home, End,
+    // PageUp, PageDown) shows it, on the top-left cell at first; later ones move it one cell
+    // at a time, over empty cells too, wrapping round at the edges; Home and End go to the
+    // row's ends, PageUp and PageDown to the column's. Space or Return presses the framed cell
+    // as the primary button does, Shift+Space as the secondary one. The next mouse press hides
+    // the frame; it keeps its cell through undo, redo, new deals and size changes (clamped
+    // into the grid), and the next moving key shows it there again.
+    bool FocusShown() const { return focusShown; }
+    std::int32_t FocusX() const { return focusX; }
+    std::int32_t FocusY() const { return focusY; }
+
     // --- Clock
 
     // Seconds of the game as the clock shows them: since the deal while tiles are left, the
@@ -143,6 +157,19 @@ protected:
 
 private:
     std::function<void()> moveHandler;
+    // The keyboard's cell and whether its frame is shown: what the player sees, not game
+    // state, so undo and new deals leave it alone.
+    std::int32_t focusX = 0;
+    std::int32_t focusY = 0;
+    bool focusShown = false;
+
+    // A press of the primary or the secondary button on (cx, cy), which may lie outside the
+    // grid (the margin): what MouseDown does for each button, and what the keys do.
+    void primaryPress(std::int32_t cx, std::int32_t cy);
+    void secondaryPress(std::int32_t cx, std::int32_t cy);
+    bool isCell(std::int32_t x, std::int32_t y) const;
+    void setFocusShown(bool shown);
+    void drawFocusFrame();
 
     void postTime(std::uint32_t code, std::int32_t seconds);
     void moveWindowOnScreen();
