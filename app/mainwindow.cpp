@@ -160,6 +160,8 @@ TMainWindow::TMainWindow(Rect frame)
     boardView->SetShuffle(shuffleFor(levelCode));
     // A pair removed by the player's press or key changes what Undo and Redo can do.
     boardView->SetMoveHandler([this] { updateHistoryItems(); });
+    // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
+    boardView->setFocus();
     updateHistoryItems();
 
     // The level is not posted: it is applied above, since its command would also deal.

@@ -106,7 +106,7 @@ TEST(AboutText, HasTitleMakerTwoShortLinksAndVersion) {
         EXPECT_TRUE(QUrl(lines[i], QUrl::StrictMode).isValid()) << lines[i].toStdString();
     }
     EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[6], "Version 0.9");
+    EXPECT_EQ(lines[6], "Version " KELVARO_VERSION);
 }
 
 TEST_F(AboutTest, FindsTheLinksUpToTheirLineEnds) {

@@ -68,6 +68,10 @@ TEST_F(AppTest, WindowTitlesReachTheWindowSystemAsTheyStand) {
     EXPECT_EQ(name.toStdString(), "Kelvaro");
 }
 
+TEST_F(AppTest, ApplicationCarriesTheProjectsVersion) {
+    EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), KELVARO_VERSION);
+}
+
 TEST_F(AppTest, StoredOptionsAreMarkedAndApplied) {
     storeOptions(302, 306, 313);
     openWindow();
