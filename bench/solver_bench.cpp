@@ -7,7 +7,10 @@
 // seeded per game, so every run times the same positions. Every clearing sequence is
 // replayed with findPath and must empty the board.
 //
-//   kelvaro_bench_solver [--positions N] [--budget W] [--size WxH]
+//   kelvaro_bench_solver [--positions N] [--budget W] [--size WxH] [--print-undecided yes]
+//
+// With --print-undecided yes, every position left undecided goes to standard error as a grid
+// that kelvaro-engine solve reads.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -111,8 +114,11 @@ int main(int argc, char** argv) {
     std::size_t wanted = 1000;
     std::int64_t budget = kDefaultSolveBudget;
     std::string only; // one size, as WxH
+    bool printUndecided = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--size") == 0) only = argv[i + 1];
+        if (std::strcmp(argv[i], "--print-undecided") == 0)
+            printUndecided = std::strcmp(argv[i + 1], "yes") == 0;
         if (std::strcmp(argv[i], "--positions") == 0)
             wanted = std::strtoul(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--budget") == 0)
@@ -140,6 +146,15 @@ int main(int argc, char** argv) {
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             ++counts[static_cast<int>(r.answer)];
             mostWork = std::max(mostWork, r.work);
+            if (printUndecided && r.answer == Clearing::undecided) {
+                // In the grid format kelvaro-engine reads.
+                std::fprintf(stderr, "%d %d\n", p.width, p.height);
+                for (std::int32_t y = 0; y < p.height; ++y)
+                    for (std::int32_t x = 0; x < p.width; ++x)
+                        std::fprintf(stderr, "%d%c", p.cells[x + y * p.width],
+                                     x + 1 == p.width ? '\n' : ' ');
+                std::fprintf(stderr, "\n");
+            }
             if (r.answer == Clearing::clearable && !replayClears(p, r.sequence)) {
                 allReplayed = false;
                 std::fprintf(stderr, "%dx%d: a clearing sequence does not replay\n", w, h);
