@@ -7,6 +7,7 @@ namespace kelvaro {
 // version, joined by single newlines with none at the end.
 extern const char kAboutText[];
 // The maker line and the version number on their own, for the text in another language.
+// The version ("0.9", the project's version) is also the one the application reports.
 extern const char kAboutMaker[];
 extern const char kAboutVersion[];
 

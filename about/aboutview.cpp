@@ -4,17 +4,22 @@
 #include "platform/color.h"
 #include "platform/webbrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
 constexpr QColor kLinkColor(0, 0, 220);
 constexpr QColor kTitleColor(0, 0, 0);
 constexpr int kTitlePointSize = 16;
+// The plain font is never made smaller than this to fit the text area.
+constexpr double kSmallestPointSize = 6;
 
 void applyFormat(QTextDocument* document, int start, int end, const QTextCharFormat& format) {
     if (start < 0 || end <= start) return;
@@ -27,7 +32,8 @@ void applyFormat(QTextDocument* document, int start, int end, const QTextCharFor
 } // namespace
 
 TAboutView::TAboutView(platform::Rect frame, const char* text)
-    : aboutText(QString::fromUtf8(text ? text : "")) {
+    : areaWidth(int(frame.Width()) + 1), areaHeight(int(frame.Height()) + 1),
+      aboutText(QString::fromUtf8(text ? text : "")) {
     setGeometry(frame.ToQRect());
 
     // A plain read-only text: no frame, no scroll bars, no margin, no caret, no selection,
@@ -41,6 +47,7 @@ TAboutView::TAboutView(platform::Rect frame, const char* text)
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setCursor(Qt::ArrowCursor);
+    viewport()->setMouseTracking(true);
     document()->setDocumentMargin(0);
 
     QPalette colours = palette();
@@ -49,7 +56,7 @@ TAboutView::TAboutView(platform::Rect frame, const char* text)
 
     findLinks();
     setPlainText(aboutText);
-    applyStyles();
+    fitFont();
 }
 
 TAboutView::~TAboutView() = default;
@@ -86,18 +93,52 @@ void TAboutView::applyStyles() {
     applyFormat(document(), 0, titleEnd, title);
 }
 
-void TAboutView::MouseDown(platform::Point where) {
-    const int offset = cursorForPosition(QPoint(int(where.x), int(where.y))).position();
+// The text area keeps its size whatever the desktop's font, and its lines never wrap: the
+// plain font (the links' too) is made smaller, in half points, until every line fits the
+// area's width and all of them its height. The title keeps its 16-point bold face.
+void TAboutView::fitFont() {
+    QFont base = document()->defaultFont();
+    for (;;) {
+        document()->setDefaultFont(base);
+        applyStyles();
+        if (linesFit()) return;
+        if (base.pointSizeF() > 0) {
+            if (base.pointSizeF() <= kSmallestPointSize) return;
+            base.setPointSizeF(base.pointSizeF() - 0.5);
+        } else {
+            if (base.pixelSize() <= 8) return;
+            base.setPixelSize(base.pixelSize() - 1);
+        }
+    }
+}
+
+bool TAboutView::linesFit() {
+    QTextDocument* text = document();
+    text->setTextWidth(areaWidth);
+    if (text->documentLayout()->documentSize().height() > areaHeight) return false;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        if (block.layout()->lineCount() > 1) return false;
+    return true;
+}
+
+int TAboutView::linkAt(QPoint where) {
+    const int offset = cursorForPosition(where).position();
     for (int i = 0; i < 2; ++i) {
-        const int start = linkStart[i];
-        const int end = lineEnd[i + 1];
         // The newline that ends the line counts as part of the link, so a click right of
         // the link's end on the same line hits it.
-        if (start < 0 || offset < start || offset > end) continue;
-        setHighlight(start, end);
-        platform::OpenWebAddress(aboutText.mid(start, end - start).toStdString());
-        setHighlight(-1, -1);
+        if (linkStart[i] >= 0 && offset >= linkStart[i] && offset <= lineEnd[i + 1]) return i;
     }
+    return -1;
+}
+
+void TAboutView::MouseDown(platform::Point where) {
+    const int i = linkAt(QPoint(int(where.x), int(where.y)));
+    if (i < 0) return;
+    const int start = linkStart[i];
+    const int end = lineEnd[i + 1];
+    setHighlight(start, end);
+    platform::OpenWebAddress(aboutText.mid(start, end - start).toStdString());
+    setHighlight(-1, -1);
 }
 
 // Shows the range start..end as selected (or nothing for -1) and puts it on the screen at
@@ -129,6 +170,8 @@ void TAboutView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TAboutView::mouseMoveEvent(QMouseEvent* event) {
+    const bool onLink = linkAt(event->position().toPoint()) >= 0;
+    viewport()->setCursor(onLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
     event->accept();
 }
 

@@ -18,7 +18,8 @@ public:
 
     // A press at where (view coordinates): a press on a link line, up to and including its
     // end of line, flashes the link and opens it in the browser. Nothing else happens: the
-    // text never gets a caret or a selection.
+    // text never gets a caret or a selection. The pointer is a pointing hand exactly where a
+    // press opens a link.
     void MouseDown(platform::Point where);
 
     // The text offsets of the two links' first characters and of the newlines that end the
@@ -35,8 +36,14 @@ protected:
 private:
     void findLinks();
     void applyStyles();
+    void fitFont();
+    bool linesFit();
+    // The link (0 or 1) a click at where opens, or -1.
+    int linkAt(QPoint where);
     void setHighlight(int start, int end);
 
+    int areaWidth = 0; // the text area, in pixels
+    int areaHeight = 0;
     std::array<std::int32_t, 2> linkStart{-1, -1};
     std::array<std::int32_t, 3> lineEnd{-1, -1, -1};
     QString aboutText;

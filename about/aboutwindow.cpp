@@ -1,4 +1,4 @@
-// The about window: built at the screen origin, closed by OK or the Enter key.
+// The about window: built at the screen origin, closed by OK, the Enter key or Escape.
 #include "about/aboutwindow.h"
 
 #include "about/abouttext.h"
@@ -6,7 +6,9 @@
 #include "about/picview.h"
 #include "codes/messagecodes.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 
 using platform::Rect;
@@ -27,6 +29,9 @@ TAboutWindow::TAboutWindow(const char* text)
     background->AddChild(ok, Rect(middle - 30, bounds.bottom - 30, middle + 30, bounds.bottom - 10),
                          platform::B_FOLLOW_LEFT | platform::B_FOLLOW_BOTTOM);
     SetDefaultButton(ok);
+    // Escape closes the box as OK does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, ok, &QPushButton::click);
 
     // The left margin leaves room for the strip and the icon, the bottom one for the button.
     const Rect textFrame(bounds.left + 55, bounds.top + 10, bounds.right - 10, bounds.bottom - 38);

@@ -2,6 +2,7 @@
 // game to one running copy per user.
 #include "app/app.h"
 
+#include "about/abouttext.h"
 #include "about/aboutwindow.h"
 #include "app/mainwindow.h"
 #include "app/singlelaunch.h"
@@ -17,13 +18,18 @@ const char app_sign[] = "application/x-vnd.Tamn-Kelva";
 
 TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLaunch>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.9"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kelvaro::kAboutVersion));
     // No application display name: Qt would append it to every window title it hands the
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     loadTranslations();
-    if (platform::HasResource(platform::B_ICON_TYPE, 101))
-        QApplication::setWindowIcon(QIcon(platform::ResourcePath(platform::B_ICON_TYPE, 101)));
+    // The icon at every density it is drawn at; the window system takes the size it shows.
+    if (platform::HasResource(platform::B_ICON_TYPE, 101)) {
+        QIcon icon;
+        for (int density = 1; density <= platform::kMaxResourceDensity; ++density)
+            icon.addFile(platform::ResourcePath(platform::B_ICON_TYPE, 101, density));
+        QApplication::setWindowIcon(icon);
+    }
     QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
                      [this] { bringForward(); });
 }

@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #include "app/mainwindow.h"
 
+#include "app/score.h"
 #include "codes/messagecodes.h"
 #include "engine/solver.h"
 #include "fame/famewnd.h"
@@ -23,6 +24,7 @@
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QString>
 #include <QTimer>
 
@@ -163,6 +165,11 @@ TMainWindow::TMainWindow(Rect frame)
     platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
 
     boardView->SetShuffle(shuffleFor(levelCode));
+    // A pair removed by the player's press or key changes what Undo and Redo can do.
+    boardView->SetMoveHandler([this] { updateHistoryItems(); });
+    // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
+    boardView->setFocus();
+    updateHistoryItems();
 
     // The level is not posted: it is applied above, since its command would also deal.
     PostMessage(std::uint32_t(speedCode));
@@ -235,6 +242,12 @@ void TMainWindow::buildMenus() {
     QMenu* help = menuBar->addMenu(tr("&Help"));
     addItem(help, tr("&Rules"), MSG_RULES, 0);
     addItem(help, tr("&About"), B_ABOUT_REQUESTED, 'B');
+
+    // F10 opens the first menu, as in the desktop's other applications; the arrow keys then
+    // go through the menus.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, menuBar,
+            [this] { menuBar->setActiveAction(menuBar->actions().constFirst()); });
 }
 
 QAction* TMainWindow::ItemFor(std::uint32_t code) const {
@@ -352,6 +365,18 @@ bool TMainWindow::QuitRequested() {
 }
 
 void TMainWindow::MessageReceived(Message* message) {
+    handleMessage(message);
+    // Whatever the command did to the history (a move, undo, redo, restart, a new deal), the
+    // Undo and Redo items say now whether they would do anything.
+    updateHistoryItems();
+}
+
+void TMainWindow::updateHistoryItems() {
+    if (QAction* undo = ItemFor(MSG_UNDO)) undo->setEnabled(boardView->canUndo());
+    if (QAction* redo = ItemFor(MSG_REDO)) redo->setEnabled(boardView->canRedo());
+}
+
+void TMainWindow::handleMessage(Message* message) {
     const std::uint32_t code = message->what;
     const auto signedCode = std::int32_t(code);
 
@@ -457,14 +482,5 @@ void TMainWindow::openHallOfFame(int score, int time, int width, int height) {
 }
 
 int TMainWindow::getScore(int w, int h, int t) const {
-    if (cheated) return 0;
-    // A board cannot be cleared within its first second; a time of 0 or less (a clock set
-    // back) is counted as that one second instead of dividing by zero.
-    if (t <= 0) t = 1;
-    const double a = double(w * h);
-    const double root = std::sqrt(a / 84.0);
-    // The order of the operations is part of the result: at whole-number boundaries it
-    // decides which side of the integer the truncation lands on.
-    const double rate = ((a / t) / 0.14) * 100.0;
-    return int(root * rate);
+    return score::getScore(w, h, t, cheated);
 }

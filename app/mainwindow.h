@@ -65,6 +65,9 @@ private:
     QAction* addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter);
     QMenu* addRadioMenu(QMenu* options, const QString& title, const char* const* labels, int count,
                         std::int32_t firstCode, std::int32_t marked);
+    void handleMessage(platform::Message* message);
+    // Enables Undo exactly when there is something to undo, and Redo likewise.
+    void updateHistoryItems();
     void setCheated(bool on);
     void endOfGame(const platform::Message& message);
     void openHallOfFame(int score, int time, int width, int height);

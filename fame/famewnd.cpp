@@ -1,11 +1,12 @@
-// The hall of fame: reading, ranking and writing the table, and the window that shows it.
+// The hall-of-fame window: the table's cells, the name field, OK and Reset.
 #include "fame/famewnd.h"
 
 #include "codes/messagecodes.h"
+#include "platform/alert.h"
 #include "platform/color.h"
 #include "platform/platformcodes.h"
+#include "platform/settingsdirectory.h"
 #include "platform/view.h"
-#include "settings/tpreferences.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -20,8 +21,6 @@ using platform::Rect;
 
 namespace {
 
-constexpr const char* kPrefsFile = "Kelvaro_prefs";
-
 // The grid's columns: title, left and right edge (inclusive) and alignment of each.
 enum Align { kLeft, kRight, kCenter };
 constexpr int kColumns = 6;
@@ -33,6 +32,8 @@ constexpr std::array<const char*, kColumns> CA = {
 constexpr std::array<int, kColumns> RL = {10, 42, 82, 150, 200, 322};
 constexpr std::array<int, kColumns> RR = {40, 80, 142, 198, 320, 382};
 constexpr std::array<Align, kColumns> AL = {kCenter, kRight, kRight, kLeft, kLeft, kLeft};
+constexpr int kScoreColumn = 1;
+constexpr int kTimeColumn = 2;
 constexpr int kPlayerColumn = 4;
 
 Qt::Alignment qtAlignment(Align align) {
@@ -72,11 +73,6 @@ QFont gridFont(QFont font) {
 // Row r of the grid covers y = 15r + 10 to 15r + 23; row 0 holds the titles.
 Rect cellRect(int column, int row) {
     return Rect(RL[column], 15 * row + 10, RR[column], 15 * row + 23);
-}
-
-// The settings key of entry i: "P0" ... "P9" and likewise for I, D, Z and N.
-std::string key(char prefix, int i) {
-    return prefix + std::to_string(i);
 }
 
 } // namespace
@@ -135,32 +131,87 @@ void FameWnd::buildGrid(platform::View* background) {
             }
             auto* label = new QLabel;
             label->setTextFormat(Qt::PlainText);
-            label->setText(cellText(column, row));
+            // A number wider than its column (only a hand-edited file has one) is cut to it,
+            // so it never runs into the next column; texts are clipped at the cell's edge.
+            QString text = cellText(column, row);
+            if (column == kScoreColumn || column == kTimeColumn)
+                text = QFontMetrics(background->font())
+                           .elidedText(text, Qt::ElideRight, cell.IntegerWidth() + 1);
+            label->setText(text);
             label->setAlignment(qtAlignment(AL[column]));
             background->AddChild(label, cell);
         }
     }
 }
 
+QString FameWnd::OneLine(const std::string& text) {
+    QString line = QString::fromStdString(text);
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (const QChar brk : {QChar(u'\n'), QChar(u'\r'), QChar(u'\v'), QChar(u'\f'),
+                            QChar(u'\u0085'), QChar(u'\u2028'), QChar(u'\u2029')})
+        line.replace(brk, QLatin1Char(' '));
+    return line;
+}
+
+QString FameWnd::TimeText(std::int32_t t) {
+    if (t < 0) t = 0;
+    return QString::asprintf("%02d:%02d:%02d", t / 60 / 60, (t / 60) % 60, t % 60);
+}
+
+QString FameWnd::SaveFailureText(const settings::SaveResult& result, const std::string& path) {
+    using settings::SaveError;
+    QString why;
+    switch (result.error) {
+    case SaveError::None:
+        return QString();
+    case SaveError::NoFolder:
+        why = tr("there is no folder for the settings");
+        break;
+    case SaveError::NoPermission:
+        why = tr("you may not write to the settings file or its folder");
+        break;
+    case SaveError::ReadOnlyDisk:
+        why = tr("the disk is read-only");
+        break;
+    case SaveError::DiskFull:
+        why = tr("the disk is full");
+        break;
+    case SaveError::NotAFile:
+        why = tr("something other than a file is in the settings file's place");
+        break;
+    case SaveError::Unreadable:
+        why = tr("the settings file there cannot be read, so it was left as it is");
+        break;
+    case SaveError::TooLarge:
+        why = tr("the settings file would be too large");
+        break;
+    case SaveError::DiskError:
+        why = tr("the disk reported an error");
+        break;
+    }
+    if (path.empty()) return tr("The hall of fame could not be saved: %1.").arg(why);
+    return tr("The hall of fame could not be saved in %1: %2.")
+        .arg(QString::fromStdString(path), why);
+}
+
 QString FameWnd::cellText(int column, int row) const {
     if (row == 0) return tr(CA[column]);
     if (column == 0) return QString::number(row);
     const int i = row - 1;
-    if (i >= count) return QString();
+    if (i >= table.Count()) return QString();
+    const FameTable::Entry& e = table.At(i);
     switch (column) {
     case 1:
-        return QString::number(scores[i]);
-    case 2: {
-        const std::int32_t t = times[i];
-        return QString::asprintf("%02d:%02d:%02d", t / 60 / 60, (t / 60) % 60, t % 60);
-    }
+        return QString::number(e.score);
+    case 2:
+        return TimeText(e.time);
     case 3:
-        return QString::fromStdString(sizes[i]);
+        return OneLine(e.size);
     case 4:
-        return QString::fromStdString(names[i]);
+        return OneLine(e.name);
     case 5: {
-        if (dates[i] == 0) return QString();
-        const std::time_t when = dates[i];
+        if (e.date == 0) return QString();
+        const std::time_t when = e.date;
         std::tm local{};
         if (!localtime_r(&when, &local)) return QString();
         return QString::asprintf("%d-%.2d-%.2d", local.tm_year + 1900, local.tm_mon + 1,
@@ -172,68 +223,30 @@ QString FameWnd::cellText(int column, int row) const {
 }
 
 void FameWnd::ReadScore() {
-    TPreferences prefs(kPrefsFile);
-    // A damaged file may hold any count; the table never addresses more than its ten slots.
-    count = std::clamp<std::int32_t>(prefs.GetInt32("Anzahl", 0), 0, kEntries);
-    for (int i = 0; i < count; ++i) {
-        scores[i] = prefs.GetInt32(key('P', i).c_str(), 0);
-        times[i] = prefs.GetInt32(key('I', i).c_str(), 0);
-        dates[i] = prefs.GetInt32(key('D', i).c_str(), 0);
-        sizes[i].clear();
-        prefs.FindString(key('Z', i), &sizes[i]);
-        names[i].clear();
-        prefs.FindString(key('N', i), &names[i]);
-    }
+    table.ReadScore();
 }
 
 void FameWnd::WriteScore() {
-    TPreferences prefs(kPrefsFile);
-    prefs.SetInt32("Anzahl", count);
-    for (int i = 0; i < count; ++i) {
-        prefs.SetInt32(key('P', i).c_str(), scores[i]);
-        prefs.SetInt32(key('I', i).c_str(), times[i]);
-        prefs.SetInt32(key('D', i).c_str(), dates[i]);
-        prefs.SetString(key('Z', i).c_str(), sizes[i].c_str());
-        prefs.SetString(key('N', i).c_str(), names[i].c_str());
-    }
-}
-
-void FameWnd::copyEntry(int from, int to) {
-    scores[to] = scores[from];
-    times[to] = times[from];
-    dates[to] = dates[from];
-    names[to] = names[from];
-    sizes[to] = sizes[from];
+    const settings::SaveResult saved = table.WriteScore();
+    if (saved.ok()) return;
+    std::string dir;
+    const std::string path =
+        platform::FindSettingsDirectory(&dir) ? dir + "/" + FameTable::kPrefsFile : std::string();
+    (new platform::Alert(tr("Information").toStdString(),
+                         SaveFailureText(saved, path).toStdString()))
+        ->Go();
 }
 
 void FameWnd::AddScore(int score, int time, int width, int height) {
-    newRank = -2;
-    // The table is sorted, so walking up from the last entry moves down exactly the entries
-    // that score below the result and stops newRank at the highest of them. The tenth entry
-    // has nowhere to go and is overwritten.
-    for (int i = count - 1; i >= 0; --i) {
-        if (scores[i] < score) {
-            if (i != kEntries - 1) copyEntry(i, i + 1);
-            newRank = i;
-        }
-    }
-    if (newRank == -2 && count < kEntries) newRank = count;
-    if (newRank == -2) return;
-
-    scores[newRank] = score;
-    times[newRank] = time;
-    dates[newRank] = std::int32_t(std::time(nullptr));
-    sizes[newRank] = std::to_string(width) + "x" + std::to_string(height);
-    // The name is typed in the window and stored on OK.
-    names[newRank].clear();
-    if (count < kEntries) ++count;
+    newRank = table.AddScore(score, time, width, height, std::int32_t(std::time(nullptr)));
 }
 
 void FameWnd::MessageReceived(platform::Message* message) {
     switch (message->what) {
     case MSG_FAME_OK:
         if (newRank != -2) {
-            names[newRank] = nameControl->text().toStdString();
+            // Kept with its length: any text the field holds, NUL included, is stored.
+            table.SetName(newRank, nameControl->text().toStdString());
             WriteScore();
         }
         Hide();
@@ -242,7 +255,7 @@ void FameWnd::MessageReceived(platform::Message* message) {
         Quit();
         break;
     case MSG_FAME_RESET:
-        count = 0;
+        table.Clear();
         WriteScore();
         Quit();
         break;

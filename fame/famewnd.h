@@ -1,7 +1,8 @@
-// The hall of fame: the table of the ten best results, its storage in the settings file, and
-// the modal window that shows it and takes the player's name for a new entry.
+// The hall of fame's window: the modal window that shows the table of the ten best results
+// (FameTable) and takes the player's name for a new entry.
 #pragma once
 
+#include "fame/fametable.h"
 #include "platform/window.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ class FameWnd : public platform::Window {
     Q_DECLARE_TR_FUNCTIONS(FameWnd)
 
 public:
-    static constexpr int kEntries = 10;
+    static constexpr int kEntries = FameTable::kEntries;
 
     // parent: the window that gets MSG_NEW_GAME when a finished game's window is closed with
     // OK. score, time (seconds), width and height (tiles) describe the finished game; from
@@ -30,41 +31,42 @@ public:
     // MSG_FAME_OK and MSG_FAME_RESET; every other message is ignored.
     void MessageReceived(platform::Message* message) override;
 
-    // The table in the settings file: "Anzahl" and, per entry i, "P<i>", "I<i>", "D<i>",
-    // "Z<i>", "N<i>". Reading clamps a stored count into 0..10; writing leaves the keys of
-    // entries from count on as they were.
+    // The table in the settings file (FameTable). A failed write of a confirmed entry or of a
+    // Reset is told to the player once, in an alert.
     void ReadScore();
     void WriteScore();
-    // Ranks a result into the table: below every entry with an equal or higher score, into
-    // the first free slot when it beats none, and not at all into a full table it does not
-    // beat. Sets newRank to the new entry's index (or leaves it -2) and stamps the date.
+    // Ranks a result into the table (FameTable::AddScore), sets newRank to the new entry's
+    // index (or leaves it -2) and stamps the date.
     void AddScore(int score, int time, int width, int height);
 
     // The table as it stands.
-    int Count() const { return count; }
+    const FameTable& Table() const { return table; }
+    int Count() const { return table.Count(); }
     int NewRank() const { return newRank; }
     int NewScore() const { return newScore; }
-    std::int32_t Score(int i) const { return scores.at(i); }
-    std::int32_t Time(int i) const { return times.at(i); }
-    std::int32_t Date(int i) const { return dates.at(i); }
-    const std::string& Name(int i) const { return names.at(i); }
-    const std::string& Size(int i) const { return sizes.at(i); }
+    std::int32_t Score(int i) const { return table.At(i).score; }
+    std::int32_t Time(int i) const { return table.At(i).time; }
+    std::int32_t Date(int i) const { return table.At(i).date; }
+    const std::string& Name(int i) const { return table.At(i).name; }
+    const std::string& Size(int i) const { return table.At(i).size; }
     // The name field of the new entry's row; null when there is no new entry.
     QLineEdit* NameControl() const { return nameControl; }
+
+    // The text of a stored string as a one-line cell shows it: line breaks become spaces.
+    static QString OneLine(const std::string& text);
+    // A time in seconds as hours, minutes and seconds ("%02d:%02d:%02d"); a negative time,
+    // which no game gives, as 00:00:00.
+    static QString TimeText(std::int32_t seconds);
+    // The player-facing sentence for a failed save of the hall of fame.
+    static QString SaveFailureText(const settings::SaveResult& result, const std::string& path);
 
 private:
     void buildGrid(platform::View* background);
     QString cellText(int column, int row) const;
-    void copyEntry(int from, int to);
 
     QPointer<platform::Window> parent;
-    std::int32_t count = 0;
+    FameTable table;
     std::int32_t newRank = -2;
     std::int32_t newScore = -1;
-    std::array<std::int32_t, kEntries> scores{};
-    std::array<std::int32_t, kEntries> times{};
-    std::array<std::int32_t, kEntries> dates{};
-    std::array<std::string, kEntries> names;
-    std::array<std::string, kEntries> sizes;
     QLineEdit* nameControl = nullptr;
 };

@@ -1,5 +1,5 @@
 // Constants of windows and views: window types and flags, view resizing modes and flags,
-// drawing modes and mouse buttons.
+// drawing modes, keys and mouse buttons.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +51,23 @@ enum drawing_mode : std::uint32_t {
 enum pattern : std::uint32_t {
     B_SOLID_HIGH,
     B_SOLID_LOW,
+};
+
+// Keys a view's KeyDown gets, as the byte the key produces, and the modifier bit of Shift.
+enum : std::uint32_t {
+    B_HOME = 0x01,
+    B_END = 0x04,
+    B_ENTER = 0x0a,
+    B_PAGE_UP = 0x0b,
+    B_PAGE_DOWN = 0x0c,
+    B_LEFT_ARROW = 0x1c,
+    B_RIGHT_ARROW = 0x1d,
+    B_UP_ARROW = 0x1e,
+    B_DOWN_ARROW = 0x1f,
+    B_SPACE = 0x20,
+};
+enum : std::uint32_t {
+    B_SHIFT_KEY = 0x1,
 };
 
 // Mouse buttons as a bit set.

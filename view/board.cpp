@@ -33,6 +33,8 @@ constexpr platform::Color kBlankFace{196, 184, 152, 255};
 constexpr std::uint8_t kLightenBy = 50;
 constexpr platform::Color kLineColor{255, 0, 0, 255};
 constexpr float kLinePen = 6.0f;
+constexpr platform::Color kFrameDark{0, 0, 0, 255};
+constexpr platform::Color kFrameLight{255, 255, 255, 255};
 // Where the joining line runs through the ring: the left and top lines at a fixed distance
 // from the view's edge; the right and bottom ones at x * tileWidth + 10 + tileWidth / 2 and
 // y * tileHeight + 5 + tileHeight / 2, so they move with the tile size.
@@ -57,7 +59,7 @@ Rect faceBounds(float w, float h) {
 
 Board::Board(Rect frame)
     : View(frame, "", platform::B_FOLLOW_ALL_SIDES,
-           platform::B_WILL_DRAW | platform::B_PULSE_NEEDED),
+           platform::B_WILL_DRAW | platform::B_PULSE_NEEDED | platform::B_NAVIGABLE),
       BoardRules(processTimesSeed()) {
     SetViewColor(kFallbackFelt);
     tileSheet.reset(platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId));
@@ -69,13 +71,37 @@ Board::~Board() = default;
 
 void Board::AttachedToWindow() {
     // The view keeps its own copy of the felt; ours goes at once.
-    std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId));
+    std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId, PixelRatio()));
     if (felt) SetViewBitmap(felt.get());
 }
 
-bool Board::loadTiles(float scale) {
+void Board::PixelRatioChanged() {
+    AttachedToWindow();
+    if (tiles[0]) loadTiles(scale);
+}
+
+const Bitmap* Board::SheetFor(float density) {
+    if (!tileSheet || density <= 1) return tileSheet.get();
+    const int dense = density <= 2 ? 2 : 3;
+    for (int d = dense; d <= platform::kMaxResourceDensity; ++d) {
+        const int i = d - 2;
+        if (!denseSheetsRead[i]) {
+            denseSheetsRead[i] = true;
+            std::unique_ptr<Bitmap> sheet(
+                platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId, float(d)));
+            // Only a sheet of this very density and of the plain sheet's layout will do.
+            if (sheet && sheet->PixelRatio() == float(d) && sheet->Bounds() == tileSheet->Bounds())
+                denseSheets[i] = std::move(sheet);
+        }
+        if (denseSheets[i]) return denseSheets[i].get();
+    }
+    return tileSheet.get();
+}
+
+bool Board::loadTiles(float newScale) {
     for (auto& face : tiles)
         face.reset();
+    scale = newScale;
 
     if (scale == 1.0f) {
         tileWidth = kFaceWidth;
@@ -88,15 +114,16 @@ bool Board::loadTiles(float scale) {
 
     const Rect source(0, 0, kFaceWidth - 1, kFaceHeight - 1);
     const Rect destination = faceBounds(tileWidth, tileHeight);
+    const float ratio = PixelRatio();
+    const Bitmap* sheet = SheetFor(tileWidth / kFaceWidth * ratio);
     // One off-screen view draws every face, attached to each new bitmap in turn.
     View painter(destination, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     for (int i = 0; i < kSheetColumns; ++i) {
         for (int j = 0; j < kSheetRows; ++j) {
-            auto face = std::make_unique<Bitmap>(destination);
+            auto face = std::make_unique<Bitmap>(destination, ratio);
             face->AddChild(&painter);
-            if (tileSheet) {
-                painter.DrawBitmap(tileSheet.get(),
-                                   source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
+            if (sheet) {
+                painter.DrawBitmap(sheet, source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
                                    destination);
             } else {
                 painter.SetHighColor(kBlankFace);
@@ -111,7 +138,7 @@ bool Board::loadTiles(float scale) {
 
 std::unique_ptr<Bitmap> Board::lighten(const Bitmap* face) const {
     const Rect bounds = faceBounds(tileWidth, tileHeight);
-    auto lit = std::make_unique<Bitmap>(bounds);
+    auto lit = std::make_unique<Bitmap>(bounds, face ? face->PixelRatio() : PixelRatio());
     View painter(bounds, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     lit->AddChild(&painter);
     painter.SetHighColor(kLightenBy, kLightenBy, kLightenBy, 255);
@@ -160,6 +187,9 @@ void Board::setSize(int32_t w, int32_t h) {
         scale -= 0.2;
 
     loadTiles(static_cast<float>(scale));
+    // The keyboard's cell stays where it was, as far as the new grid reaches.
+    focusX = std::max(0, std::min(focusX, w - 1));
+    focusY = std::max(0, std::min(focusY, h - 1));
     if (window) {
         window->ResizeTo(WindowWidthFor(w, tileWidth) - 1, WindowHeightFor(h, tileHeight) - 1);
         moveWindowOnScreen();
@@ -221,6 +251,28 @@ void Board::Draw(Rect update) {
             SetDrawingMode(platform::B_OP_COPY);
         }
     }
+    if (focusShown && CellRect(focusX, focusY).Intersects(update)) drawFocusFrame();
+}
+
+// The keyboard's frame lies inside its cell's rectangle, over the face or the felt: a black,
+// a white and a black ring, so that it shows on light faces, dark faces and the felt alike.
+// The cell's other pixels stay as they are drawn.
+void Board::drawFocusFrame() {
+    const platform::Color before = HighColor();
+    const int white = tileWidth >= 24 && tileHeight >= 24 ? 2 : 1;
+    const int rings[] = {1, white, 1};
+    const platform::Color colours[] = {kFrameDark, kFrameLight, kFrameDark};
+    Rect ring = CellRect(focusX, focusY);
+    for (int i = 0; i < 3 && ring.IsValid(); ++i) {
+        const float t = float(rings[i]) - 1;
+        SetHighColor(colours[i]);
+        FillRect(Rect(ring.left, ring.top, ring.right, ring.top + t));
+        FillRect(Rect(ring.left, ring.bottom - t, ring.right, ring.bottom));
+        FillRect(Rect(ring.left, ring.top, ring.left + t, ring.bottom));
+        FillRect(Rect(ring.right - t, ring.top, ring.right, ring.bottom));
+        ring.InsetBy(float(rings[i]), float(rings[i]));
+    }
+    SetHighColor(before);
 }
 
 void Board::ChangeMarked(int32_t x, int32_t y, bool on) {
@@ -348,33 +400,104 @@ void Board::MouseDown(Point where) {
     Point location;
     std::uint32_t buttons = 0;
     GetMouse(&location, &buttons);
+    // The mouse takes over from the keyboard: its frame goes.
+    setFocusShown(false);
     const int32_t cx = ColumnAt(where.x);
     const int32_t cy = RowAt(where.y);
-    const bool inGrid = cx >= 0 && cy >= 0 && cx < width && cy < height;
+    if (buttons & platform::B_PRIMARY_MOUSE_BUTTON) primaryPress(cx, cy);
+    if (buttons & platform::B_SECONDARY_MOUSE_BUTTON) secondaryPress(cx, cy);
+}
 
-    if (buttons & platform::B_PRIMARY_MOUSE_BUTTON) {
-        // Stale highlights (a hint, a right click) go; only the selected tile keeps its own.
-        for (int32_t x = 0; x < width; ++x)
-            for (int32_t y = 0; y < height; ++y)
-                if (!(x == markX && y == markY) && GetMarked(x, y)) ChangeMarked(x, y, false);
-        if (inGrid) Marked(cx, cy);
-    }
+void Board::primaryPress(int32_t cx, int32_t cy) {
+    // Stale highlights (a hint, a right click) go; only the selected tile keeps its own.
+    for (int32_t x = 0; x < width; ++x)
+        for (int32_t y = 0; y < height; ++y)
+            if (!(x == markX && y == markY) && GetMarked(x, y)) ChangeMarked(x, y, false);
+    if (isCell(cx, cy)) Marked(cx, cy);
+}
 
-    if (buttons & platform::B_SECONDARY_MOUSE_BUTTON) {
-        const int32_t id = inGrid ? GetField(cx, cy) : 0;
-        if (id != 0) {
-            markX = markY = -1;
-            for (int32_t x = 0; x < width; ++x) {
-                for (int32_t y = 0; y < height; ++y) {
-                    const bool wanted = GetField(x, y) == id;
-                    if (GetMarked(x, y) == wanted) continue;
-                    SetMarked(x, y, wanted);
-                    Invalidate(CellRect(x, y));
-                    Flush();
-                }
-            }
+void Board::secondaryPress(int32_t cx, int32_t cy) {
+    const int32_t id = isCell(cx, cy) ? GetField(cx, cy) : 0;
+    if (id == 0) return;
+    markX = markY = -1;
+    for (int32_t x = 0; x < width; ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            const bool wanted = GetField(x, y) == id;
+            if (GetMarked(x, y) == wanted) continue;
+            SetMarked(x, y, wanted);
+            Invalidate(CellRect(x, y));
+            Flush();
         }
     }
+}
+
+bool Board::isCell(int32_t x, int32_t y) const {
+    return x >= 0 && y >= 0 && x < width && y < height;
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
+    if (width <= 0 || height <= 0) return;
+    int32_t x = focusX;
+    int32_t y = focusY;
+    switch (key) {
+    case platform::B_LEFT_ARROW:
+        x = (x + width - 1) % width;
+        break;
+    case platform::B_RIGHT_ARROW:
+        x = (x + 1) % width;
+        break;
+    case platform::B_UP_ARROW:
+        y = (y + height - 1) % height;
+        break;
+    case platform::B_DOWN_ARROW:
+        y = (y + 1) % height;
+        break;
+    case platform::B_HOME:
+        x = 0;
+        break;
+    case platform::B_END:
+        x = width - 1;
+        break;
+    case platform::B_PAGE_UP:
+        y = 0;
+        break;
+    case platform::B_PAGE_DOWN:
+        y = height - 1;
+        break;
+    case platform::B_SPACE:
+    case platform::B_ENTER:
+        // The framed cell is pressed as with the mouse; without the frame nothing is aimed at.
+        if (!focusShown) return;
+        if (key == platform::B_SPACE && (modifiers & platform::B_SHIFT_KEY))
+            secondaryPress(focusX, focusY);
+        else
+            primaryPress(focusX, focusY);
+        return;
+    default:
+        return;
+    }
+    // The first moving key only shows the frame, where it was last (the top-left cell at first).
+    if (!focusShown) {
+        setFocusShown(true);
+        return;
+    }
+    if (x == focusX && y == focusY) return;
+    const Rect old = CellRect(focusX, focusY);
+    focusX = x;
+    focusY = y;
+    Invalidate(old);
+    Invalidate(CellRect(focusX, focusY));
+    Flush();
+}
+
+void Board::setFocusShown(bool shown) {
+    if (focusShown == shown) return;
+    focusShown = shown;
+    if (width <= 0 || height <= 0) return;
+    Invalidate(CellRect(focusX, focusY));
+    Flush();
 }
 
 void Board::Marked(int32_t x, int32_t y) {
@@ -418,6 +541,7 @@ void Board::Marked(int32_t x, int32_t y) {
         gameTime = now() - startTime;
         postTime(MSG_END_OF_GAME, gameTime);
     }
+    if (moveHandler) moveHandler();
 }
 
 // ---------------------------------------------------------------- clock

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The board view. The rules half (grid, paths, hints, deals, history) is BoardRules; this
@@ -52,13 +53,18 @@ public:
     void AttachedToWindow() override;
     void Draw(platform::Rect update) override;
     void MouseDown(platform::Point where) override;
+    void KeyDown(std::uint32_t key, std::uint32_t modifiers) override;
     void Pulse() override;
+    // A new display scale: the felt and the faces are taken again at its density.
+    void PixelRatioChanged() override;
 
     // --- Tile faces and sizing
 
     // Cuts the 45 faces from the tile sheet at the scale and sets tileWidth and tileHeight
     // (40 x 56 at 1.0, otherwise both truncated). Without a tile sheet the faces are blank.
-    // Always true.
+    // Always true. On a screen with a display scale the faces hold the cell's device pixels,
+    // cut from the sheet whose density is the nearest at or above the one they need (scale
+    // times the view's pixel ratio), so a face is only ever scaled down.
     bool loadTiles(float scale);
     // A new face: every channel of `face` plus 50, clamped at 255.
     std::unique_ptr<platform::Bitmap> lighten(const platform::Bitmap* face) const;
@@ -96,6 +102,22 @@ public:
     // The primary-button action on a cell of the grid: select, deselect, move the selection
     // or remove the pair; posts MSG_END_OF_GAME when no move is left after a removal.
     void Marked(std::int32_t x, std::int32_t y);
+    // Called after Marked removed a pair, once the board is as the move left it, so the window
+    // can bring what depends on the history (Undo, Redo) up to date.
+    void SetMoveHandler(std::function<void()> handler) { moveHandler = std::move(handler); }
+
+    // --- Keyboard
+
+    // The keyboard plays through a frame on one cell. The first arrow key (or Home, End,
+    // PageUp, PageDown) shows it, on the top-left cell at first; later ones move it one cell
+    // at a time, over empty cells too, wrapping round at the edges; Home and End go to the
+    // row's ends, PageUp and PageDown to the column's. Space or Return presses the framed cell
+    // as the primary button does, Shift+Space as the secondary one. The next mouse press hides
+    // the frame; it keeps its cell through undo, redo, new deals and size changes (clamped
+    // into the grid), and the next moving key shows it there again.
+    bool FocusShown() const { return focusShown; }
+    std::int32_t FocusX() const { return focusX; }
+    std::int32_t FocusY() const { return focusY; }
 
     // --- Clock
 
@@ -117,6 +139,9 @@ public:
     float TileHeight() const { return tileHeight; }
     const platform::Bitmap* Tile(int face) const;
     const platform::Bitmap* TileSheet() const { return tileSheet.get(); }
+    // The sheet the faces are cut from for `density` device pixels per sheet pixel: the plain
+    // one up to 1, the 2x or 3x one above (the plain one when those cannot be read).
+    const platform::Bitmap* SheetFor(float density);
     std::int32_t ArrowTime() const { return arrowTime; }
     std::int32_t PulseTime() const { return pulseTime; }
 
@@ -130,6 +155,10 @@ protected:
     std::array<std::unique_ptr<platform::Bitmap>, kFaceCount> tiles;
     // The tile sheet at its own size, or null when it could not be read.
     std::unique_ptr<platform::Bitmap> tileSheet;
+    // The sheet drawn at two and three device pixels per pixel, read when first needed.
+    std::array<std::unique_ptr<platform::Bitmap>, 2> denseSheets;
+    std::array<bool, 2> denseSheetsRead{};
+    float scale = 1;     // the scale of the faces now cut
     float tileWidth = 0; // size of a cell and of a face, always a whole number
     float tileHeight = 0;
     std::int32_t pulseTime = 0; // ms of pulses towards the next clock message
@@ -138,6 +167,21 @@ protected:
     int chromeBelow = 0;        // and below it (status line)
 
 private:
+    std::function<void()> moveHandler;
+    // The keyboard's cell and whether its frame is shown: what the player sees, not game
+    // state, so undo and new deals leave it alone.
+    std::int32_t focusX = 0;
+    std::int32_t focusY = 0;
+    bool focusShown = false;
+
+    // A press of the primary or the secondary button on (cx, cy), which may lie outside the
+    // grid (the margin): what MouseDown does for each button, and what the keys do.
+    void primaryPress(std::int32_t cx, std::int32_t cy);
+    void secondaryPress(std::int32_t cx, std::int32_t cy);
+    bool isCell(std::int32_t x, std::int32_t y) const;
+    void setFocusShown(bool shown);
+    void drawFocusFrame();
+
     void postTime(std::uint32_t code, std::int32_t seconds);
     void moveWindowOnScreen();
     static std::int32_t cellIndex(float coordinate, float cellSize);

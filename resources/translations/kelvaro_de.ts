@@ -11,6 +11,50 @@
 <context>
     <name>FameWnd</name>
     <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>there is no folder for the settings</source>
+        <translation>es gibt keinen Ordner für die Einstellungen</translation>
+    </message>
+    <message>
+        <source>you may not write to the settings file or its folder</source>
+        <translation>Sie dürfen die Einstellungsdatei oder ihren Ordner nicht beschreiben</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>something other than a file is in the settings file&apos;s place</source>
+        <translation>an der Stelle der Einstellungsdatei steht etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>the settings file there cannot be read, so it was left as it is</source>
+        <translation>die vorhandene Einstellungsdatei kann nicht gelesen werden und wurde deshalb nicht verändert</translation>
+    </message>
+    <message>
+        <source>the settings file would be too large</source>
+        <translation>die Einstellungsdatei würde zu groß</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>der Datenträger hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved: %1.</source>
+        <translation>Die Ruhmeshalle konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved in %1: %2.</source>
+        <translation>Die Ruhmeshalle konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
         <source>Rank</source>
         <translation>Rang</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "platform/color.h"
 #include "platform/resources.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -104,7 +106,7 @@ TEST(AboutText, HasTitleMakerTwoShortLinksAndVersion) {
         EXPECT_TRUE(QUrl(lines[i], QUrl::StrictMode).isValid()) << lines[i].toStdString();
     }
     EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[6], "Version 0.9");
+    EXPECT_EQ(lines[6], "Version " KELVARO_VERSION);
 }
 
 TEST_F(AboutTest, FindsTheLinksUpToTheirLineEnds) {
@@ -192,6 +194,71 @@ TEST_F(AboutTest, ClickOnALinkLineOpensExactlyTheLinkWhileHighlighted) {
     }
 }
 
+// The pointer tells where a click opens a link: a pointing hand there, an arrow elsewhere.
+TEST_F(AboutTest, PointerIsAHandExactlyWhereAClickOpensALink) {
+    const int rightEdge = view->viewport()->width() - 2;
+    const struct {
+        const char* what;
+        QPoint where;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {"title", pointAt(3), Qt::ArrowCursor},
+        {"maker line", pointAt(12), Qt::ArrowCursor},
+        {"link 1", pointAt(25), Qt::PointingHandCursor},
+        {"right of link 1's end", QPoint(rightEdge, pointAt(25).y()), Qt::PointingHandCursor},
+        {"empty line", QPoint(5, pointAt(8).y()), Qt::ArrowCursor},
+        {"link 2", pointAt(45), Qt::PointingHandCursor},
+        {"version line", pointAt(65), Qt::ArrowCursor},
+        {"below the text", QPoint(5, view->viewport()->height() - 2), Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseMove(view->viewport(), c.where);
+        pump();
+        EXPECT_EQ(view->viewport()->cursor().shape(), c.shape);
+    }
+}
+
+// At every usual interface font size the seven lines of the text lie one below the other, each
+// on a single line within the text area; the title stays 16-point bold. Measured on the laid
+// out text, for the English text and the longer German one.
+TEST(AboutViewText, LinesNeverWrapAtInterfaceFontsFromNineToTwelvePoints) {
+    const QString german = QStringLiteral("Kelvaro\n\nVon den Kelvaro-Entwicklern\n") +
+                           QString::fromUtf8(kelvaro::kAboutText).section('\n', 3, 4) +
+                           QStringLiteral("\n\nVersion 0.9");
+    const QFont before = QApplication::font();
+    for (const QString& text : {QString::fromUtf8(kelvaro::kAboutText), german}) {
+        for (int points : {9, 10, 11, 12}) {
+            SCOPED_TRACE(text.section('\n', 2, 2).toStdString() + " at " + std::to_string(points));
+            QFont font = before;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+            TAboutView view(Rect(0, 0, 245, 152), text.toUtf8().constData());
+            view.show();
+            pump();
+            ASSERT_EQ(view.viewport()->size(), QSize(246, 153));
+
+            QTextDocument* document = view.document();
+            ASSERT_EQ(document->blockCount(), 7);
+            qreal below = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                SCOPED_TRACE(block.text().toStdString());
+                const QRectF box = document->documentLayout()->blockBoundingRect(block);
+                ASSERT_EQ(block.layout()->lineCount(), 1);
+                EXPECT_GE(box.top(), below); // each line below the one before
+                EXPECT_LE(block.layout()->lineAt(0).naturalTextWidth(), 246);
+                below = box.bottom();
+            }
+            EXPECT_LE(below, 153); // the last line ends inside the area
+            QTextCursor title(document);
+            title.setPosition(1);
+            EXPECT_EQ(title.charFormat().font().pointSize(), 16);
+            EXPECT_TRUE(title.charFormat().font().bold());
+        }
+    }
+    QApplication::setFont(before);
+}
+
 TEST(AboutViewText, TextWithFewerLinksOpensOnlyWhatItHas) {
     const struct {
         const char* text;
@@ -270,11 +337,12 @@ TEST_F(AboutTest, BackgroundHasTheGreyStripAndTheIcon) {
     EXPECT_GT(opaque, 100);
 }
 
-TEST_F(AboutTest, OkAndEnterCloseTheWindow) {
+TEST_F(AboutTest, OkEnterAndEscapeCloseTheWindow) {
     const std::function<void()> ways[] = {
         [this] { okButton()->click(); },
         [this] { QTest::keyClick(window.data(), Qt::Key_Return); },
         [this] { QTest::keyClick(window.data(), Qt::Key_Enter); },
+        [this] { QTest::keyClick(window.data(), Qt::Key_Escape); },
     };
     for (const auto& close : ways) {
         if (!window) {
@@ -282,6 +350,7 @@ TEST_F(AboutTest, OkAndEnterCloseTheWindow) {
             window->Show();
             pump();
         }
+        QApplication::setActiveWindow(window.data());
         close();
         pump();
         EXPECT_TRUE(window.isNull());

@@ -6,7 +6,12 @@
 #include "view/board.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -32,6 +37,61 @@ TEST_F(AppTest, UndoCheatsOnlyWhenItUndoesSomething) {
     EXPECT_FALSE(window->Cheated());
     EXPECT_EQ(window->ModeText(), "");
     EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8);
+}
+
+// Undo is enabled exactly when there is something to undo and Redo when there is something to
+// redo, after every kind of step that changes the history.
+TEST_F(AppTest, UndoAndRedoAreEnabledExactlyWhenTheyWouldDoSomething) {
+    openWindow();
+    QAction* undo = window->ItemFor(MSG_UNDO);
+    QAction* redo = window->ItemFor(MSG_REDO);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    const auto move = [this] { ASSERT_TRUE(removeOnePair(window)); };
+    const auto send = [this](std::uint32_t code) { return [this, code] { command(code); }; };
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool undoOn;
+        bool redoOn;
+    } steps[] = {
+        {"a fresh deal", [] {}, false, false},
+        {"a move", move, true, false},
+        {"a second move", move, true, false},
+        {"undo", send(MSG_UNDO), true, true},
+        {"undo of the last", send(MSG_UNDO), false, true},
+        {"redo", send(MSG_REDO), true, true},
+        {"restart", send(MSG_RESTART), false, true},
+        {"redo after restart", send(MSG_REDO), true, true},
+        {"a move drops the redo list", move, true, false},
+        {"new game", send(MSG_NEW_GAME), false, false},
+        {"a move again", move, true, false},
+        {"another size deals", send(300), false, false},
+        {"a move on 14x6", move, true, false},
+        {"a level deals", send(313), false, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.run();
+        EXPECT_EQ(undo->isEnabled(), s.undoOn);
+        EXPECT_EQ(redo->isEnabled(), s.redoOn);
+        EXPECT_EQ(window->BoardView()->canUndo(), s.undoOn);
+        EXPECT_EQ(window->BoardView()->canRedo(), s.redoOn);
+    }
+}
+
+// F10 opens the first menu, as on the desktop's other applications.
+TEST_F(AppTest, FTenOpensTheFileMenu) {
+    openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F10);
+    QMenu* file = window->MenuBar()->actions().constFirst()->menu();
+    EXPECT_TRUE(file->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(window->MenuBar(), Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
 }
 
 TEST_F(AppTest, HintCheatsEvenWithoutAPair) {

@@ -1,4 +1,4 @@
-// The end of a game: the score of a cleared board, the notice and new deal of a stuck one,
+// The end of a game: the window's score, the notice and new deal of a stuck one,
 // and the hall of fame opened from the menu and for a cleared board.
 #include "apptesthelpers.h"
 
@@ -12,34 +12,12 @@ namespace {
 
 using platform::Rect;
 
-struct ScoreCase {
-    int w, h, t;
-    int score;
-};
-
-TEST_F(AppTest, ScoreFollowsSizeAndSpeedWithTruncationAtBoundaries) {
+// The window scores with the free function and its own cheat flag.
+TEST_F(AppTest, WindowScoresWithItsCheatFlag) {
     openWindow();
-    const ScoreCase cases[] = {
-        {18, 8, 600, 224},
-        {24, 12, 1200, 317},
-        {26, 14, 1500, 360},
-        {30, 16, 3600, 227},
-        {14, 6, 84, 714},
-        // 0.14 is stored slightly too large: whole results come out one lower.
-        {14, 6, 200, 299},
-        // Dividing by t before 0.14 matters: A * 100 / (0.14 * t) would give 500.
-        {14, 6, 120, 499},
-        // A time of 0 or less counts as one second (truncated one below 60000).
-        {14, 6, 0, 59999},
-        {14, 6, -5, 59999},
-        {14, 6, 1, 59999},
-    };
-    for (const ScoreCase& c : cases)
-        EXPECT_EQ(window->getScore(c.w, c.h, c.t), c.score) << c.w << "x" << c.h << " " << c.t;
-
+    EXPECT_EQ(window->getScore(18, 8, 600), 224);
     command(MSG_HINT);
-    for (const ScoreCase& c : cases)
-        EXPECT_EQ(window->getScore(c.w, c.h, c.t), 0);
+    EXPECT_EQ(window->getScore(18, 8, 600), 0);
 }
 
 // The hall-of-fame windows open now.

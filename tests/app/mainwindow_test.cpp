@@ -68,6 +68,10 @@ TEST_F(AppTest, WindowTitlesReachTheWindowSystemAsTheyStand) {
     EXPECT_EQ(name.toStdString(), "Kelvaro");
 }
 
+TEST_F(AppTest, ApplicationCarriesTheProjectsVersion) {
+    EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), KELVARO_VERSION);
+}
+
 TEST_F(AppTest, StoredOptionsAreMarkedAndApplied) {
     storeOptions(302, 306, 313);
     openWindow();
@@ -187,6 +191,11 @@ TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {
             QObject::connect(action, &QAction::triggered, window, [&triggered, action] {
                 triggered.push_back(action->data().toUInt());
             });
+
+    // Undo and Redo answer only while they would do something: one removal undone of two.
+    ASSERT_TRUE(removeOnePair(window));
+    ASSERT_TRUE(removeOnePair(window));
+    command(MSG_UNDO);
 
     // The letters of the menus, with the command modifier.
     std::vector<std::pair<QKeySequence, std::uint32_t>> cases = {

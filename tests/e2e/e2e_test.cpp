@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -84,9 +89,35 @@ void recordFigures(long startupMs, long peakKiB) {
         << "startup_ms " << startupMs << "\npeak_rss_kib " << peakKiB << "\n";
 }
 
+// The programs of the X server and its tools that these tests run and are not on PATH,
+// separated by spaces; empty when all are there.
+std::string missingXPrograms() {
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> folders;
+    std::stringstream list(path ? path : "");
+    for (std::string folder; std::getline(list, folder, ':');)
+        folders.push_back(folder.empty() ? "." : folder);
+    std::string missing;
+    for (const char* program : {"Xvfb", "xdotool", "xwd", "xprop"}) {
+        const bool found = std::any_of(folders.begin(), folders.end(), [&](const auto& folder) {
+            return access((folder + "/" + program).c_str(), X_OK) == 0;
+        });
+        if (!found) missing += (missing.empty() ? "" : " ") + std::string(program);
+    }
+    return missing;
+}
+
 class EndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(session.ready()) << session.error(); }
+    // Without an X server to start there is nothing to play on: the test is skipped, so that
+    // a plain ctest on a machine without Xvfb reports it as such rather than as a failure.
+    void SetUp() override {
+        static const std::string missing = missingXPrograms();
+        if (!missing.empty())
+            GTEST_SKIP() << "needs an X server and its tools; not installed: " << missing
+                         << " (packages xvfb xdotool x11-apps x11-utils; scripts/install-deps)";
+        ASSERT_TRUE(session.ready()) << session.error();
+    }
 
     void TearDown() override {
         if (HasFailure()) {

@@ -4,13 +4,18 @@
 #include "fame/famewnd.h"
 #include "settings/tpreferences.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -417,6 +422,82 @@ TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
     EXPECT_TRUE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
     EXPECT_EQ(storedInt("Anzahl"), -999);
+}
+
+// Every alert that opens while it lives is recorded and closed with its button.
+class AlertCatcher {
+public:
+    AlertCatcher() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            seen.emplace_back(box->windowTitle(), box->text());
+            if (!box->buttons().isEmpty()) box->buttons().front()->click();
+        });
+        timer.start();
+    }
+    std::vector<std::pair<QString, QString>> seen;
+
+private:
+    QTimer timer;
+};
+
+// The name the player types goes to the file with its length, NUL included, through the
+// real window's OK; the next window reads it back whole.
+TEST_F(FameTest, NameWithANulByteRoundTripsThroughOk) {
+    open(400, 75, 30, 16);
+    fame->Show();
+    const QString typed = QStringLiteral("Ann") + QChar(0) + QStringLiteral("Bo");
+    fame->NameControl()->setText(typed);
+    press("OK");
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_EQ(storedString("N0"), std::string("Ann\0Bo", 6));
+    open(-1, -1, -1, -1);
+    EXPECT_EQ(fame->Name(0), std::string("Ann\0Bo", 6));
+}
+
+// A name with line breaks shows on one line, the breaks as spaces; the stored text stays.
+TEST_F(FameTest, LineBreaksInANameShowAsSpaces) {
+    storeTable({Entry{500, 10, 1000, "14x6", "Line one\nline two\r\nthree\rfour"}});
+    open(-1, -1, -1, -1);
+    EXPECT_EQ(cellText(4, 1), "Line one line two three four");
+    EXPECT_EQ(fame->Name(0), "Line one\nline two\r\nthree\rfour");
+}
+
+// Numbers no game gives, from a hand-edited file: negative times show as 00:00:00, and a
+// number wider than its column is cut to it.
+TEST_F(FameTest, HostileNumbersShowSanely) {
+    storeTable({Entry{2147483647, -2147483648, 1, "18x8", "a"}, Entry{5, -1, 1, "18x8", "b"},
+                Entry{4, 2147483647, 1, "18x8", "c"}});
+    open(-1, -1, -1, -1);
+    EXPECT_EQ(cellText(2, 1), "00:00:00");
+    EXPECT_EQ(cellText(2, 2), "00:00:00");
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{2, 3}}) {
+        QLabel* label = cellAt(cell(column, row));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+        EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    }
+}
+
+// A confirmed entry that cannot be saved is told once, in an alert; the game goes on.
+TEST_F(FameTest, FailedSaveOfAConfirmedEntryIsToldOnce) {
+    ASSERT_TRUE(QDir(configDir.path()).mkdir("Kelvaro_prefs")); // a folder in the file's place
+    AlertCatcher alerts;
+    open(400, 75, 30, 16);
+    fame->Show();
+    fame->NameControl()->setText(QStringLiteral("Bea"));
+    press("OK");
+    pump();
+    ASSERT_EQ(alerts.seen.size(), 1u);
+    EXPECT_EQ(alerts.seen[0].first, "Information");
+    EXPECT_EQ(alerts.seen[0].second,
+              "The hall of fame could not be saved in " + configDir.path() +
+                  "/Kelvaro_prefs: something other than a file is in the settings file's place.");
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_EQ(parent.codes, std::vector<std::uint32_t>{MSG_NEW_GAME});
 }
 
 } // namespace
