@@ -71,6 +71,8 @@ private:
     void setCheated(bool on);
     void endOfGame(const platform::Message& message);
     void openHallOfFame(int score, int time, int width, int height);
+    // The text of the "Is game solvable?" alert: greedy clearing first, exact search after.
+    QString solvableAnswer();
     void alert(const QString& title, const QString& text);
 
     QMenuBar* menuBar = nullptr;
