@@ -110,6 +110,8 @@ std::string missingXPrograms() {
 
 class EndToEnd : public ::testing::Test {
 protected:
+    explicit EndToEnd(int displayScale = 1) : session(displayScale) {}
+
     // Without an X server to start there is nothing to play on: the test is skipped, so that
     // a plain ctest on a machine without Xvfb reports it as such rather than as a failure.
     void SetUp() override {
@@ -465,6 +467,45 @@ TEST_F(EndToEnd, SecondStartLeavesOneWindow) {
     EXPECT_EQ(second.waitFor(10s), std::optional<int>(0)) << "the second copy did not end cleanly";
     EXPECT_EQ(session.x().findWindows("^Kelvaro$").size(), 1u);
     EXPECT_TRUE(game.running());
+}
+
+// The game on a screen with a display scale of 2 (QT_SCALE_FACTOR=2 on a 2560 x 2048 screen,
+// the room of 1280 x 1024 in the game's pixels): the board is read back in device pixels
+// against the 2x sheet and felt, and a pair is removed by clicking the cells' device pixels.
+class EndToEndAtDisplayScale2 : public EndToEnd {
+protected:
+    EndToEndAtDisplayScale2() : EndToEnd(2) {}
+};
+
+TEST_F(EndToEndAtDisplayScale2, TheBoardIsDrawnInDevicePixelsAndAPairIsRemoved) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look))
+        << "no complete 18x8 board at 2x on the screen; unrecognised cells: " << look.unrecognised;
+    // The window of the 18x8 board at scale 1.0 at (100, 100), twice as large on the screen.
+    const QRect logical = windowFor(18, 8);
+    EXPECT_EQ(w.frame, QRect(logical.topLeft() * 2, logical.size() * 2));
+
+    // Drawn from the 2x sheet, not enlarged from the plain one: every pixel of every cell is
+    // the 2x face over the 2x felt.
+    const QImage shot = session.x().screenshot();
+    int mismatches = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 18; ++x)
+            mismatches += session.reader().readCell(shot, w.board, x, y).mismatches;
+    EXPECT_EQ(mismatches, 0);
+
+    const Grid dealt = look.grid;
+    const HintAnswer answer = engine.hint(dealt);
+    ASSERT_TRUE(answer.ok && answer.hint) << answer.error;
+    const Hint pair = *answer.hint;
+    session.clickCell(w, pair.first);
+    session.clickCell(w, pair.second);
+    Grid board = dealt;
+    board.at(pair.first) = board.at(pair.second) = 0;
+    EXPECT_TRUE(waitForBoard(w, board, {}, 3s)) << "the pair " << describe(pair.first) << "-"
+                                                << describe(pair.second) << " was not removed";
 }
 
 } // namespace
