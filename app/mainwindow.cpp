@@ -176,6 +176,10 @@ TMainWindow::TMainWindow(Rect frame)
 }
 
 TMainWindow::~TMainWindow() {
+    SaveOptions();
+}
+
+void TMainWindow::SaveOptions() const {
     TPreferences prefs(kPrefsFile);
     prefs.SetInt32("Size", sizeCode);
     prefs.SetInt32("Speed", speedCode);

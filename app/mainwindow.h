@@ -37,7 +37,11 @@ public:
     // the first game is dealt once the window runs.
     explicit TMainWindow(platform::Rect frame);
     // Writes the size, speed and level in force to the settings file.
+    // Writes the options (SaveOptions).
     ~TMainWindow() override;
+    // Stores "Size", "Speed" and "Level" in the settings file when they changed; a failure goes
+    // to standard error, since this runs while the game quits.
+    void SaveOptions() const;
 
     void MessageReceived(platform::Message* message) override;
     // Closing the window ends the program: the application is asked to quit.

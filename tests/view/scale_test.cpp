@@ -1,8 +1,9 @@
 // The board at a display scale: run once per device pixel ratio (QT_SCALE_FACTOR 1, 1.5, 2
-// and 3), it checks the device pixels of faces, cells, felt and line, and that a press on the
-// first or last device pixel of a cell selects that cell.
+// and 3), it checks the device pixels of faces, cells, felt, line and the about box's icon,
+// and that a press on the first or last device pixel of a cell selects that cell.
 #include "tests/view/boardfixture.h"
 
+#include "about/picview.h"
 #include "platform/resources.h"
 
 #include <QCoreApplication>
@@ -191,4 +192,30 @@ TEST_F(DisplayScale, TheJoiningLineIsSixPixelsWideAtEveryRatio) {
         const bool inside = x >= deviceEdge(7, r) && x < deviceEdge(13, r);
         EXPECT_EQ(isLineRed(image().pixel(x, y)), inside) << "device column " << x;
     }
+}
+
+// The about box's icon is the one drawn at the screen's density: at a whole ratio its device
+// pixels are copied one to one wherever the icon is opaque.
+TEST(DisplayScaleAbout, TheIconIsTheOneOfTheScreensDensity) {
+    TPicView view(platform::Rect(0, 0, 310, 200));
+    view.Invalidate();
+    const double r = view.PixelRatio();
+    const std::unique_ptr<platform::Bitmap> icon(
+        platform::GetBitmap(platform::B_ICON_TYPE, 101, float(r)));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Bounds(), platform::Rect(0, 0, 31, 31));
+    EXPECT_EQ(icon->Image().width(), 32 * std::min(3, int(std::ceil(r))));
+    if (r != std::floor(r)) return;
+    const QImage pixels = icon->Image().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = view.Image().convertToFormat(QImage::Format_ARGB32);
+    const int d = int(r);
+    int opaque = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb c = pixels.pixel(x, y);
+            if (qAlpha(c) != 255) continue;
+            ++opaque;
+            ASSERT_EQ(drawn.pixel(15 * d + x, 6 * d + y), c) << x << "," << y;
+        }
+    EXPECT_GT(opaque, pixels.width() * pixels.height() / 4);
 }
