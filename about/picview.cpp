@@ -26,7 +26,9 @@ void TPicView::Draw(Rect) {
     FillRect(strip, platform::B_SOLID_HIGH);
 
     // The 32 x 32 icon straddles the strip's right edge; without the resource there is none.
-    const std::unique_ptr<platform::Bitmap> icon(platform::GetBitmap(platform::B_ICON_TYPE, 101));
+    // On a screen with a display scale it is the icon drawn at that density (64 x 64 at 2).
+    const std::unique_ptr<platform::Bitmap> icon(
+        platform::GetBitmap(platform::B_ICON_TYPE, 101, PixelRatio()));
     if (icon) {
         SetDrawingMode(platform::B_OP_OVER);
         DrawBitmap(icon.get(), icon->Bounds(), Rect(15, 6, 46, 37));

@@ -14,7 +14,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -22,9 +25,12 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using platform::Message;
 using platform::Rect;
@@ -170,6 +176,10 @@ TMainWindow::TMainWindow(Rect frame)
 }
 
 TMainWindow::~TMainWindow() {
+    SaveOptions();
+}
+
+void TMainWindow::SaveOptions() const {
     TPreferences prefs(kPrefsFile);
     prefs.SetInt32("Size", sizeCode);
     prefs.SetInt32("Speed", speedCode);
@@ -268,6 +278,90 @@ void TMainWindow::alert(const QString& title, const QString& text) {
     (new platform::Alert(title.toStdString(), text.toStdString()))->Go();
 }
 
+namespace {
+
+// How long the exact search of "Is game solvable?" may run before the cursor shows it.
+constexpr int kBusyCursorMs = 100;
+
+// Holds back the player's input to every window while it lives: what a modal alert does, for
+// the time before the alert can be shown.
+class InputHold : public QObject {
+public:
+    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+QString TMainWindow::solvableAnswer() {
+    // The greedy clearing first, as dealing uses it: when it clears the board, that is proof.
+    if (boardView->solvable(false)) return tr("This game is solveable");
+
+    // Otherwise the exact search decides. It runs on a copy of the cells in a thread of its
+    // own, so the window keeps drawing; this handler waits in a nested event loop, which
+    // holds the window's queue and pulses as the alert will, while InputHold keeps clicks
+    // and keys from piling up behind it. A search that takes longer than a moment shows the
+    // busy cursor. The board, `cheated` and the history are not touched.
+    const std::int32_t w = boardView->GetWidth();
+    const std::int32_t h = boardView->GetHeight();
+    std::vector<std::int32_t> cells;
+    cells.reserve(static_cast<std::size_t>(w) * h);
+    for (std::int32_t y = 0; y < h; ++y)
+        for (std::int32_t x = 0; x < w; ++x)
+            cells.push_back(boardView->GetField(x, y));
+
+    const InputHold hold;
+    const std::int64_t budget = solveBudget;
+    QEventLoop loop;
+    SolveResult result;
+    std::thread search([&] {
+        result = solveClearing(w, h, cells, budget);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    bool busy = false;
+    QTimer busyCursor;
+    busyCursor.setSingleShot(true);
+    QObject::connect(&busyCursor, &QTimer::timeout, [&busy] {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        busy = true;
+    });
+    busyCursor.start(kBusyCursorMs);
+    loop.exec();
+    search.join();
+    busyCursor.stop();
+    if (busy) QGuiApplication::restoreOverrideCursor();
+
+    switch (result.answer) {
+    case Clearing::clearable:
+        return tr("This game is solveable");
+    case Clearing::notClearable:
+        return tr("This game is NOT solveable");
+    case Clearing::undecided:
+        break;
+    }
+    return tr("The search gave up before it could tell whether this game is solveable");
+}
+
 bool TMainWindow::QuitRequested() {
     if (platform::Application* app = platform::Application::Current())
         app->PostMessage(B_QUIT_REQUESTED);
@@ -341,8 +435,7 @@ void TMainWindow::handleMessage(Message* message) {
         setCheated(true);
         break;
     case MSG_SOLVABLE:
-        alert(tr("Information"), boardView->solvable(false) ? tr("This game is solveable")
-                                                            : tr("This game is NOT solveable"));
+        alert(tr("Information"), solvableAnswer());
         break;
     case MSG_RULES:
         alert(tr("Info"), tr(kRulesText));

@@ -7,13 +7,17 @@
 // seeded per game, so every run times the same positions. Every clearing sequence is
 // replayed with findPath and must empty the board.
 //
-//   kelvaro_bench_solver [--positions N] [--budget W]
+//   kelvaro_bench_solver [--positions N] [--budget W] [--size WxH] [--print-undecided yes]
+//
+// With --print-undecided yes, every position left undecided goes to standard error as a grid
+// that kelvaro-engine solve reads.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -90,6 +94,14 @@ bool replayClears(const Position& p, const std::vector<Move>& sequence) {
     return board.tilesLeft() == 0;
 }
 
+// The processor time this thread has used, in milliseconds: unlike the wall clock, it does
+// not count the time other programs on a busy machine take the core away.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double percentile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
     const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
@@ -101,40 +113,60 @@ double percentile(const std::vector<double>& sorted, double q) {
 int main(int argc, char** argv) {
     std::size_t wanted = 1000;
     std::int64_t budget = kDefaultSolveBudget;
+    std::string only; // one size, as WxH
+    bool printUndecided = false;
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--size") == 0) only = argv[i + 1];
+        if (std::strcmp(argv[i], "--print-undecided") == 0)
+            printUndecided = std::strcmp(argv[i + 1], "yes") == 0;
         if (std::strcmp(argv[i], "--positions") == 0)
             wanted = std::strtoul(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--budget") == 0)
             budget = std::strtoll(argv[i + 1], nullptr, 10);
     }
     std::printf("| size | greedy fails | clearable | not clearable | undecided | median ms | "
-                "99th pct ms | worst ms | most work |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+                "99th pct ms | worst ms | worst ms (processor) | most work |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     bool allReplayed = true;
     for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
         const std::int32_t w = BoardRules::size_x[s];
         const std::int32_t h = BoardRules::size_y[s];
+        if (!only.empty() && only != std::to_string(w) + "x" + std::to_string(h)) continue;
         const std::vector<Position> positions = greedyFailingPositions(w, h, wanted);
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         int counts[3] = {0, 0, 0};
         std::int64_t mostWork = 0;
         for (const Position& p : positions) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadMs();
             const SolveResult r = solveClearing(p.width, p.height, p.cells, budget);
+            cpuTimes.push_back(threadMs() - cpuStart);
             const auto end = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             ++counts[static_cast<int>(r.answer)];
             mostWork = std::max(mostWork, r.work);
+            if (printUndecided && r.answer == Clearing::undecided) {
+                // In the grid format kelvaro-engine reads.
+                std::fprintf(stderr, "%d %d\n", p.width, p.height);
+                for (std::int32_t y = 0; y < p.height; ++y)
+                    for (std::int32_t x = 0; x < p.width; ++x)
+                        std::fprintf(stderr, "%d%c", p.cells[x + y * p.width],
+                                     x + 1 == p.width ? '\n' : ' ');
+                std::fprintf(stderr, "\n");
+            }
             if (r.answer == Clearing::clearable && !replayClears(p, r.sequence)) {
                 allReplayed = false;
                 std::fprintf(stderr, "%dx%d: a clearing sequence does not replay\n", w, h);
             }
         }
         std::sort(times.begin(), times.end());
-        std::printf("| %dx%d | %zu | %d | %d | %d | %.3f | %.3f | %.3f | %lld |\n", w, h,
+        std::sort(cpuTimes.begin(), cpuTimes.end());
+        std::printf("| %dx%d | %zu | %d | %d | %d | %.3f | %.3f | %.3f | %.3f | %lld |\n", w, h,
                     positions.size(), counts[0], counts[1], counts[2], percentile(times, 0.5),
                     percentile(times, 0.99), times.empty() ? 0.0 : times.back(),
-                    static_cast<long long>(mostWork));
+                    cpuTimes.empty() ? 0.0 : cpuTimes.back(), static_cast<long long>(mostWork));
+        std::printf("cpu median %.3f\n", percentile(cpuTimes, 0.5));
         std::fflush(stdout);
     }
     return allReplayed ? 0 : 1;

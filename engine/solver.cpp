@@ -1,8 +1,9 @@
-// The exact solver: safe whole-kind removals, branching on the joinable pairs, and a table of
-// the positions proved unclearable.
+// The exact solver: safe whole-kind removals, branching on who pairs with whom, a deadlock
+// test, and a table of the states proved unclearable.
 #include "engine/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,13 +23,15 @@ namespace {
 // kind can be paired off by lines that are joinable now (a perfect matching in the graph of
 // the kind's joinable pairs), removing that whole kind at once is safe: any clearing of the
 // position, with that kind's moves left out, still works on the emptier board, so the
-// position stays clearable if it was. Such removals are made until none applies; only then
-// does the search branch, on the joinable pairs left, most constrained first.
+// position stays clearable if it was. For the same reason the search never needs to choose
+// an order of removals: once it has decided that two tiles go together (a commitment), it
+// removes them as soon as they can be joined. So it branches only on who pairs with whom (see
+// clearFromHere), and makes every safe removal between two decisions (propagate).
 //
-// Positions are identified by the set of occupied cells (the ids are those of the starting
-// position), hashed incrementally as tiles leave and return; the positions proved
-// unclearable are remembered, since many orders of the same removals meet again. The board
-// is one BoardRules worked in place: a removal empties two cells and goes on a trail, and
+// A state is the set of occupied cells (the ids are those of the starting position) and the
+// commitments not yet carried out, hashed incrementally as they change; the states proved
+// unclearable are remembered, since different orders of decisions meet again. The board is
+// one BoardRules worked in place: a removal empties two cells and goes on a trail, and
 // backtracking puts the trail's tiles back, so no node copies the grid.
 
 // A position's identity: two independent 64-bit hashes of its occupied cells, so that two
@@ -51,9 +54,11 @@ uint64_t splitMix(uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// Kinds with at most this many tiles left are paired off by the matching search below (its
-// sets of tiles are 64-bit masks); larger ones are only branched on.
+// Kinds of at most this many tiles keep their tiles and joinable pairs as 64-bit masks;
+// larger ones (only hand-made grids have them) are searched pair by pair.
 constexpr std::size_t kMaxMatched = 64;
+// The work limits of the attempts before the last, which runs to the end of the budget.
+constexpr std::array<int64_t, 6> kAttempts{25'000, 25'000, 50'000, 50'000, 100'000, 100'000};
 // Pairing searches over more tiles than this remember the sets that cannot be paired off.
 constexpr int kMemoFrom = 10;
 
@@ -63,45 +68,65 @@ public:
     SolveResult run();
 
 private:
-    // The tiles of one id, and what was last worked out about them.
+    // The tiles of one id, and what was last worked out about them. Tiles are named by their
+    // place k in `cells` (masks: bit k).
     struct Kind {
         int32_t id = 0;
-        std::vector<int32_t> cells;  // every tile of this id at the start, element indexes
-        int32_t left = 0;            // how many of them are on the board now
-        uint64_t version = 0;        // `version` of the board when `live` and `joins` were made
-        std::vector<int32_t> live;   // the tiles on the board then, element indexes
-        std::vector<uint64_t> joins; // bit j of joins[i]: live i and j can be joined now
+        std::vector<int32_t> cells; // every tile of this id at the start, element indexes
+        int32_t left = 0;           // how many of them are on the board now
+        bool masked = true;         // at most kMaxMatched tiles: the masks below are kept
+        uint64_t version = 0;       // `version` of the board when the rest was worked out
+        uint64_t live = 0;          // the tiles on the board then
+        // Bit j of joins[k]: tiles k and j were found joinable since a tile was last put
+        // back (epoch). Emptier boards only open lines, so a pair found joinable stays so and
+        // is not searched again until the search backtracks.
+        std::vector<uint64_t> joins;
+        uint64_t epoch = ~uint64_t{0};
+        std::size_t seen = 0;       // the trail's length when last brought up to date
+        std::vector<int32_t> large; // kinds not masked: the tiles on the board then
     };
 
-    bool clearFromHere();
+    bool clearFromHere(bool lookForDeadlock);
+    // In the order of trial: never; with random tie-breaks: every other time.
+    bool coinSaysSwitch() { return shuffle != 0 && (splitMix(shuffle) & 1) != 0; }
     void propagate();
     bool deadlocked();
     void refresh(Kind& kind);
-    bool joinable(const Kind& kind, int32_t i, int32_t j);
     uint64_t freeTiles(const Kind& kind) const;
+    bool joinNow(int32_t a, int32_t b);
     bool pairOff(const Kind& kind, uint64_t tiles, std::vector<std::pair<int32_t, int32_t>>& out);
     void removePair(int32_t a, int32_t b);
     void commit(int32_t a, int32_t b);
     void undoTo(std::size_t removals, std::size_t commitments);
     bool spend(int64_t amount);
     Key pairKey(int32_t a, int32_t b) const;
+    void place(int32_t cell, bool on);
 
     BoardRules board;
     int32_t width;
     int32_t height;
     int64_t budget;
     int64_t work = 0;
+    int64_t attemptEnd = 0; // where the work of the current attempt stops
+    uint64_t shuffle = 0;   // 0: the order of trial; else the state of its random tie-breaks
     bool exhausted = false;
     bool badInput = false;
 
     std::vector<Kind> kinds;
-    std::vector<int32_t> kindOfCell; // index into kinds, -1 for an empty cell at the start
+    std::vector<int32_t> kindOfCell;  // index into kinds, -1 for an empty cell at the start
+    std::vector<int32_t> placeInKind; // per cell: its place k in its kind's `cells`
     std::vector<int32_t> idOfCell;
+    std::vector<std::uint8_t> occupied; // per cell: a tile is on the board (as `board` has it)
+    // The same as bit masks, for grids of up to 64 columns and rows: bit x of rowBits[y] and
+    // bit y of colBits[x] are set when cell (x, y) holds a tile.
+    std::vector<uint64_t> rowBits;
+    std::vector<uint64_t> colBits;
+    bool masks = false;
     std::vector<Key> cellKeys;
-    // The state's identity: the occupied cells, and the commitments still waiting.
-    Key key;
+    Key key; // the state's identity: the occupied cells and the commitments still waiting
     int32_t tilesLeft = 0;
     uint64_t version = 1;         // changes with every removal and every tile put back
+    uint64_t epoch = 0;           // changes with every tile put back
     std::vector<Move> trail;      // the removals made, in order
     std::vector<int32_t> partner; // per cell: the tile it is committed to, -1 when free
     std::vector<std::pair<int32_t, int32_t>> commitments; // in the order made
@@ -109,6 +134,12 @@ private:
     std::unordered_set<uint64_t> unpairable; // tile sets of one pairing search
     std::vector<int32_t> lifted;             // tiles deadlocked() took off the board
     std::vector<std::uint8_t> isLifted;      // per cell: among `lifted`
+    // What each emptied cell may have opened, worked out when it was emptied (grids the masks
+    // hold): for emptied cell e (trail entry e / 2, first or second cell) and kind K, the
+    // masks over K's tiles of those with e in their runs, with a row run that reaches e's
+    // column, and with a column run that reaches e's row: reach[(e * kinds + K) * 3 + 0..2].
+    std::vector<uint64_t> reach;
+    void noteEmptied(std::size_t e, int32_t cell);
 };
 
 Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t workBudget)
@@ -121,8 +152,13 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
     board.setGridSize(w, h);
     idOfCell = cells;
     isLifted.assign(cells.size(), 0);
+    occupied.assign(cells.size(), 0);
+    masks = w <= 64 && h <= 64;
+    rowBits.assign(static_cast<std::size_t>(h), 0);
+    colBits.assign(static_cast<std::size_t>(w), 0);
     partner.assign(cells.size(), -1);
     kindOfCell.assign(cells.size(), -1);
+    placeInKind.assign(cells.size(), -1);
     cellKeys.resize(cells.size());
     uint64_t seed = 0x4b656c7661726f; // any fixed value: the keys only need to differ
     std::unordered_map<int32_t, int32_t> kindOfId;
@@ -131,12 +167,14 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
         const int32_t id = cells[i];
         if (id == 0) continue;
         board.SetField(static_cast<int32_t>(i) % w, static_cast<int32_t>(i) / w, id);
+        place(static_cast<int32_t>(i), true);
         auto [it, added] = kindOfId.emplace(id, static_cast<int32_t>(kinds.size()));
         if (added) {
             kinds.emplace_back();
             kinds.back().id = id;
         }
         Kind& kind = kinds[it->second];
+        placeInKind[i] = static_cast<int32_t>(kind.cells.size());
         kind.cells.push_back(static_cast<int32_t>(i));
         ++kind.left;
         kindOfCell[i] = it->second;
@@ -144,19 +182,72 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
         key.b ^= cellKeys[i].b;
         ++tilesLeft;
     }
+    for (Kind& kind : kinds)
+        kind.masked = kind.cells.size() <= kMaxMatched;
+    if (masks) reach.assign(static_cast<std::size_t>(tilesLeft) * kinds.size() * 3, 0);
+}
+
+void Search::noteEmptied(std::size_t e, int32_t cell) {
+    uint64_t* masksOf = reach.data() + e * kinds.size() * 3;
+    std::fill(masksOf, masksOf + kinds.size() * 3, 0);
+    const auto mark = [&](int32_t x, int32_t y, int which) {
+        const int32_t t = x + y * width;
+        masksOf[static_cast<std::size_t>(kindOfCell[t]) * 3 + which] |= uint64_t{1}
+                                                                        << placeInKind[t];
+    };
+    // The tiles nearest to `bit` on each side in a line of occupancy.
+    const auto ends = [](uint64_t line, int32_t bit, int32_t& before, int32_t& after) {
+        const uint64_t below = line & ((uint64_t{1} << bit) - 1);
+        const uint64_t above = bit >= 63 ? 0 : line & (~uint64_t{0} << (bit + 1));
+        before = below == 0 ? -1 : 63 - std::countl_zero(below);
+        after = above == 0 ? -1 : std::countr_zero(above);
+    };
+    const int32_t cx = cell % width;
+    const int32_t cy = cell / width;
+    int32_t before, after;
+    // In the emptied cell's row and column: the tiles whose runs now take it in.
+    ends(rowBits[cy], cx, before, after);
+    if (before >= 0) mark(before, cy, 0);
+    if (after >= 0) mark(after, cy, 0);
+    ends(colBits[cx], cy, before, after);
+    if (before >= 0) mark(cx, before, 0);
+    if (after >= 0) mark(cx, after, 0);
+    // Row runs that reach its column: in every row, the tile in that column, or the tiles at
+    // the two ends of the empty stretch there. Column runs that reach its row, likewise.
+    for (int32_t y = 0; y < height; ++y) {
+        if ((rowBits[y] >> cx & 1) != 0) {
+            mark(cx, y, 1);
+            continue;
+        }
+        ends(rowBits[y], cx, before, after);
+        if (before >= 0) mark(before, y, 1);
+        if (after >= 0) mark(after, y, 1);
+    }
+    for (int32_t x = 0; x < width; ++x) {
+        if ((colBits[x] >> cy & 1) != 0) {
+            mark(x, cy, 2);
+            continue;
+        }
+        ends(colBits[x], cy, before, after);
+        if (before >= 0) mark(x, before, 2);
+        if (after >= 0) mark(x, after, 2);
+    }
 }
 
 bool Search::spend(int64_t amount) {
     work += amount;
-    if (work > budget) exhausted = true;
+    if (work > std::min(budget, attemptEnd)) exhausted = true;
     return !exhausted;
 }
 
 Key Search::pairKey(int32_t a, int32_t b) const {
-    // Order-free, and unlike either cell's own key.
-    return {std::rotl(cellKeys[a].a, 17) * cellKeys[b].a +
-                cellKeys[a].a * std::rotl(cellKeys[b].a, 17),
-            std::rotl(cellKeys[a].b, 29) ^ std::rotl(cellKeys[b].b, 29) ^ 0x5bd1e995};
+    // The same for (a, b) and (b, a), and unlike any cell's own key or a sum of them.
+    const uint64_t lo = std::min(cellKeys[a].a, cellKeys[b].a);
+    const uint64_t hi = std::max(cellKeys[a].a, cellKeys[b].a);
+    uint64_t mix = lo ^ std::rotl(hi, 23);
+    const uint64_t first = splitMix(mix);
+    mix ^= std::min(cellKeys[a].b, cellKeys[b].b);
+    return {first, splitMix(mix)};
 }
 
 SolveResult Search::run() {
@@ -169,7 +260,25 @@ SolveResult Search::run() {
         result.answer = Clearing::notClearable;
         return result;
     }
-    const bool cleared = clearFromHere();
+    // A first guess that goes wrong high up can cost the depth-first search a great deal
+    // of work before it comes back to it, and which position suffers depends on the order of
+    // trial. So the search starts over a few times with a limit of work, in the order of
+    // trial and then with ties broken at random (a fixed sequence, so answers repeat), and
+    // then runs to the end of the budget. The states proved unclearable are kept from one
+    // attempt to the next: a proof found in one holds in all.
+    bool cleared = false;
+    for (std::size_t attempt = 0;; ++attempt) {
+        const bool last = attempt == kAttempts.size();
+        attemptEnd = last ? budget : work + kAttempts[attempt];
+        shuffle = attempt == 0 || last ? 0 : 0x9e3779b97f4a7c15 * attempt;
+        cleared = clearFromHere(false);
+        if (cleared || !exhausted || last || work >= budget) break;
+        // Start over: every tile back, every commitment forgotten, every kind worked out anew.
+        undoTo(0, 0);
+        exhausted = false;
+        ++version;
+        ++epoch;
+    }
     result.work = std::min(work, budget);
     if (cleared) {
         result.answer = Clearing::clearable;
@@ -183,13 +292,11 @@ SolveResult Search::run() {
 // True when the removals on the trail clear the board. False when the state reached is not
 // clearable (trail and commitments are then as they were on entry) or the budget ran out.
 //
-// A state is the position and a set of commitments: pairs of tiles that the search has
-// decided to remove together, when they can be joined. Given the commitments, removing a
-// committed pair as soon as it is joinable is always right, and so is a safe removal of
-// the free tiles of a kind; so the search never branches on the order of removals, only
-// on who pairs with whom: one free tile of a kind that has a joinable pair, with each free
-// tile of its kind in turn.
-bool Search::clearFromHere() {
+// Given the commitments, removing a committed pair as soon as it is joinable is always right,
+// and so is a safe removal of the free tiles of a kind; propagate makes all of those. Then
+// the search decides who pairs with whom: one free tile of a kind that has a joinable pair,
+// with each free tile of its kind in turn (every clearing pairs that tile with one of them).
+bool Search::clearFromHere(bool lookForDeadlock) {
     const std::size_t removals = trail.size();
     const std::size_t made = commitments.size();
     if (unclearable.contains(key) || !spend(1)) return false;
@@ -210,69 +317,93 @@ bool Search::clearFromHere() {
     // and no committed pair joinable (propagate removed those), nothing can ever move again.
     int32_t tile = -1;
     std::vector<int32_t> partners; // the free tiles of its kind, the joinable ones first
+    std::size_t joinedNow = 0;     // how many of them can be joined to it now
     int bestFree = 0;
     for (const Kind& kind : kinds) {
-        if (kind.left == 0 || kind.live.size() > kMaxMatched) continue;
+        if (kind.left == 0 || !kind.masked) continue;
         const uint64_t free = freeTiles(kind);
         const int count = std::popcount(free);
-        if (count == 0 || (tile >= 0 && count >= bestFree)) continue;
+        if (count == 0 || (tile >= 0 && count > bestFree)) continue;
+        if (tile >= 0 && count == bestFree && !coinSaysSwitch()) continue;
         int chosen = -1;
         int fewest = 65;
         for (uint64_t f = free; f != 0; f &= f - 1) {
-            const int i = std::countr_zero(f);
-            const int joined = std::popcount(kind.joins[i] & free);
-            if (joined > 0 && joined < fewest) {
+            const int k = std::countr_zero(f);
+            const int joined = std::popcount(kind.joins[k] & free);
+            if (joined > 0 && (joined < fewest || (joined == fewest && coinSaysSwitch()))) {
                 fewest = joined;
-                chosen = i;
+                chosen = k;
             }
         }
         if (chosen < 0) continue;
-        tile = kind.live[chosen];
+        tile = kind.cells[chosen];
         bestFree = count;
         partners.clear();
         const uint64_t others = free & ~(uint64_t{1} << chosen);
         const uint64_t now = kind.joins[chosen] & others;
+        joinedNow = static_cast<std::size_t>(std::popcount(now));
         for (const uint64_t group : {now, others & ~now})
             for (uint64_t f = group; f != 0; f &= f - 1)
-                partners.push_back(kind.live[std::countr_zero(f)]);
+                partners.push_back(kind.cells[std::countr_zero(f)]);
+        if (shuffle != 0) {
+            // Each group in a random order, the joinable partners still first.
+            const auto mix = [&](std::size_t from, std::size_t to) {
+                for (std::size_t q = to; q > from + 1; --q)
+                    std::swap(partners[q - 1], partners[from + splitMix(shuffle) % (q - from)]);
+            };
+            mix(0, joinedNow);
+            mix(joinedNow, partners.size());
+        }
     }
-    // A kind with more tiles than the masks hold is searched pair by pair.
     for (std::size_t k = 0; tile < 0 && k < kinds.size(); ++k) {
-        const Kind& kind = kinds[k];
-        if (kind.live.size() <= kMaxMatched) continue;
-        for (int32_t a : kind.live) {
+        if (kinds[k].left == 0 || kinds[k].masked) continue;
+        for (int32_t a : kinds[k].large) {
             if (partner[a] >= 0) continue;
             partners.clear();
             std::size_t joined = 0;
-            for (int32_t b : kind.live) {
+            for (int32_t b : kinds[k].large) {
                 if (b == a || partner[b] >= 0) continue;
                 partners.push_back(b);
-                if (!spend(1)) return false;
-                if (board.findPath(a % width, a / width, b % width, b / width))
-                    std::swap(partners[joined++], partners.back());
+                if (joinNow(a, b)) std::swap(partners[joined++], partners.back());
+                if (exhausted) return false;
             }
             if (joined == 0) continue;
             tile = a;
+            joinedNow = joined;
             break;
         }
     }
     if (tile < 0) return fail();
-    if (deadlocked()) return exhausted ? false : fail();
 
+    // The deadlock test costs more than a few branches, and where the first guess is right
+    // it is never needed; so a first branch goes without it. Any other node is tested before
+    // it branches, a first branch once its own first guess has failed.
+    bool tested = !lookForDeadlock;
+    if (lookForDeadlock && deadlocked()) return exhausted ? false : fail();
     for (const int32_t other : partners) {
+        if (!tested && other != partners.front()) {
+            tested = true;
+            if (deadlocked()) return exhausted ? false : fail();
+        }
+        const std::size_t here = trail.size();
         commit(tile, other);
-        if (clearFromHere()) return true;
+        // A partner joinable now goes at once, as propagate would take it first anyway.
+        if (joinedNow > 0) {
+            --joinedNow;
+            removePair(tile, other);
+        }
+        if (clearFromHere(other != partners.front())) return true;
         if (exhausted) return false;
-        undoTo(trail.size(), commitments.size() - 1);
+        undoTo(here, commitments.size() - 1);
     }
     return fail();
 }
 
 // Makes every removal that cannot be wrong, until none is left: committed pairs that can be
 // joined, the free tiles of a kind when they can all be paired off by lines joinable now (a
-// safe removal), and a kind's last two free tiles are committed to each other.
+// safe removal); and a kind's last two free tiles are committed to each other.
 void Search::propagate() {
-    std::vector<std::pair<int32_t, int32_t>> pairs;
+    std::vector<std::pair<int32_t, int32_t>> pairs; // cells
     for (bool removed = true; removed;) {
         removed = false;
         for (Kind& kind : kinds) {
@@ -280,39 +411,47 @@ void Search::propagate() {
             refresh(kind);
             if (exhausted) return;
             pairs.clear();
-            const auto n = static_cast<int32_t>(kind.live.size());
-            for (int32_t i = 0; i < n; ++i) {
-                const int32_t p = partner[kind.live[i]];
-                if (p < kind.live[i]) continue;
-                const auto j = static_cast<int32_t>(
-                    std::find(kind.live.begin(), kind.live.end(), p) - kind.live.begin());
-                if (joinable(kind, i, j)) pairs.emplace_back(i, j);
-                if (exhausted) return;
-            }
-            const uint64_t free = freeTiles(kind);
-            if (std::popcount(free) == 2) {
-                const int i = std::countr_zero(free);
-                const int j = std::countr_zero(free & (free - 1));
-                if (joinable(kind, i, j))
-                    pairs.emplace_back(i, j);
-                else
-                    commit(kind.live[i], kind.live[j]);
-            } else if (free != 0) {
-                // A free tile without any free partner now cannot be paired off: the common
-                // case, seen at once.
-                bool everyOneJoins = true;
-                for (uint64_t f = free; f != 0 && everyOneJoins; f &= f - 1)
-                    everyOneJoins = (kind.joins[std::countr_zero(f)] & free) != 0;
-                const std::size_t committed = pairs.size();
-                unpairable.clear();
-                if (everyOneJoins && !pairOff(kind, free, pairs)) pairs.resize(committed);
-                if (exhausted) return;
+            if (!kind.masked) {
+                for (int32_t a : kind.large) {
+                    const int32_t b = partner[a];
+                    if (b > a && joinNow(a, b)) pairs.emplace_back(a, b);
+                    if (exhausted) return;
+                }
+            } else {
+                uint64_t committed = kind.live & ~freeTiles(kind);
+                for (; committed != 0; committed &= committed - 1) {
+                    const int k = std::countr_zero(committed);
+                    const int32_t a = kind.cells[k];
+                    const int32_t b = partner[a];
+                    if (b > a && (kind.joins[k] >> placeInKind[b] & 1) != 0)
+                        pairs.emplace_back(a, b);
+                }
+                const uint64_t free = freeTiles(kind);
+                if (std::popcount(free) == 2) {
+                    const int i = std::countr_zero(free);
+                    const int j = std::countr_zero(free & (free - 1));
+                    if ((kind.joins[i] >> j & 1) != 0)
+                        pairs.emplace_back(kind.cells[i], kind.cells[j]);
+                    else
+                        commit(kind.cells[i], kind.cells[j]);
+                } else if (free != 0) {
+                    // A free tile without any free partner now cannot be paired off: the
+                    // common case, seen at once.
+                    bool everyOneJoins = true;
+                    for (uint64_t f = free; f != 0 && everyOneJoins; f &= f - 1)
+                        everyOneJoins = (kind.joins[std::countr_zero(f)] & free) != 0;
+                    std::vector<std::pair<int32_t, int32_t>> matched;
+                    unpairable.clear();
+                    if (everyOneJoins && pairOff(kind, free, matched))
+                        for (const auto& [i, j] : matched)
+                            pairs.emplace_back(kind.cells[i], kind.cells[j]);
+                    if (exhausted) return;
+                }
             }
             if (pairs.empty()) continue;
             // Each pair was joinable before any of them went, so it still is after.
-            const std::vector<int32_t> live = kind.live;
-            for (const auto& [i, j] : pairs)
-                removePair(live[i], live[j]);
+            for (const auto& [a, b] : pairs)
+                removePair(a, b);
             removed = true;
         }
     }
@@ -324,16 +463,14 @@ void Search::propagate() {
 // tiles still on. Those left can never be removed: at the first removal of any of them all of
 // them are there, and a line past them all was just found not to exist. The board is put back.
 bool Search::deadlocked() {
-    const auto onBoard = [&](int32_t cell) {
-        return board.GetField(cell % width, cell / width) != 0;
-    };
     const auto lift = [&](int32_t cell) {
         board.SetField(cell % width, cell / width, 0);
+        place(cell, false);
         lifted.push_back(cell);
         isLifted[cell] = 1;
     };
     const auto joins = [&](int32_t t, int32_t p) {
-        if (!(isLifted[p] || onBoard(p)) || !spend(1)) return false;
+        if (!(isLifted[p] || occupied[p]) || !spend(1)) return false;
         if (!board.findPath(t % width, t / width, p % width, p / width)) return false;
         lift(t);
         if (!isLifted[p]) lift(p);
@@ -345,7 +482,7 @@ bool Search::deadlocked() {
         for (const Kind& kind : kinds) {
             if (kind.left == 0) continue;
             for (int32_t t : kind.cells) {
-                if (!onBoard(t)) continue;
+                if (!occupied[t]) continue;
                 if (partner[t] >= 0) {
                     changed = joins(t, partner[t]) || changed;
                     continue;
@@ -362,49 +499,99 @@ bool Search::deadlocked() {
     const bool dead = static_cast<int32_t>(lifted.size()) < tilesLeft;
     for (int32_t cell : lifted) {
         board.SetField(cell % width, cell / width, idOfCell[cell]);
+        place(cell, true);
         isLifted[cell] = 0;
     }
     return dead;
 }
 
-// Brings the kind's live tiles and which of them can be joined up to date with the board.
+// Brings the kind's tiles on the board and which of them can be joined up to date.
 void Search::refresh(Kind& kind) {
     if (kind.version == version) return;
-    kind.live.clear();
-    for (int32_t cell : kind.cells)
-        if (board.GetField(cell % width, cell / width) != 0) kind.live.push_back(cell);
-    const auto n = static_cast<int32_t>(kind.live.size());
-    kind.joins.assign(n <= static_cast<int32_t>(kMaxMatched) ? n : 0, 0);
     kind.version = version;
-    if (n > static_cast<int32_t>(kMaxMatched)) return;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t a = kind.live[i];
-        for (int32_t j = i + 1; j < n; ++j) {
-            if (!spend(1)) return;
-            const int32_t b = kind.live[j];
-            if (!board.findPath(a % width, a / width, b % width, b / width)) continue;
+    if (!kind.masked) {
+        kind.large.clear();
+        for (int32_t cell : kind.cells)
+            if (occupied[cell]) kind.large.push_back(cell);
+        return;
+    }
+    const auto n = static_cast<int32_t>(kind.cells.size());
+    uint64_t live = 0;
+    for (int32_t k = 0; k < n; ++k)
+        if (occupied[kind.cells[k]]) live |= uint64_t{1} << k;
+    kind.live = live;
+
+    // Which pairs to search. After a tile was put back: every pair. Otherwise only pairs a
+    // cell emptied since the last refresh may have opened a line for. A line that was blocked
+    // and is free now runs through such a cell c. Its first segment lies in the first tile's
+    // row or column run (the empty positions it reaches straight, ring included), its last in
+    // the second tile's, and a middle segment is a column (row) that both tiles' row (column)
+    // runs reach. So c lies in one tile's runs, or both tiles' row runs reach c's column, or
+    // both column runs reach c's row (noteEmptied, at the time c was emptied: a run that has
+    // grown since takes in a cell emptied later). Pairs that show none of this are as they
+    // were.
+    const std::size_t from = 2 * kind.seen;
+    const std::size_t to = 2 * trail.size();
+    const bool all = kind.epoch != epoch || !masks;
+    if (kind.epoch != epoch) {
+        kind.joins.assign(kind.cells.size(), 0);
+        kind.epoch = epoch;
+    }
+    kind.seen = trail.size();
+    const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
+    uint64_t onRuns = 0;
+    bool shared = false; // some emptied cell is reached by two of the kind's tiles
+    if (!all) {
+        for (std::size_t e = from; e < to; ++e) {
+            const uint64_t* m = reach.data() + (e * kinds.size() + K) * 3;
+            onRuns |= m[0];
+            shared = shared || std::popcount(m[1] & live) > 1 || std::popcount(m[2] & live) > 1;
+        }
+        onRuns &= live;
+        if (onRuns == 0 && !shared) return;
+    }
+    for (uint64_t l = live; l != 0; l &= l - 1) {
+        const int i = std::countr_zero(l);
+        uint64_t candidates = live & ~kind.joins[i] & (~uint64_t{0} << i) & ~(uint64_t{1} << i);
+        if (!all && (onRuns >> i & 1) == 0) {
+            // Partners whose own runs hold an emptied cell, or whose runs reach the column or
+            // row of an emptied cell that this tile's runs reach too.
+            uint64_t opened = onRuns;
+            for (std::size_t e = from; e < to; ++e) {
+                const uint64_t* m = reach.data() + (e * kinds.size() + K) * 3;
+                if ((m[1] >> i & 1) != 0) opened |= m[1];
+                if ((m[2] >> i & 1) != 0) opened |= m[2];
+            }
+            candidates &= opened;
+        }
+        const int32_t a = kind.cells[i];
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int j = std::countr_zero(candidates);
+            if (!joinNow(a, kind.cells[j])) {
+                if (exhausted) return;
+                continue;
+            }
             kind.joins[i] |= uint64_t{1} << j;
             kind.joins[j] |= uint64_t{1} << i;
         }
     }
 }
 
-bool Search::joinable(const Kind& kind, int32_t i, int32_t j) {
-    if (kind.live.size() <= kMaxMatched) return (kind.joins[i] >> j & 1) != 0;
-    const int32_t a = kind.live[i];
-    const int32_t b = kind.live[j];
+bool Search::joinNow(int32_t a, int32_t b) {
     return spend(1) && board.findPath(a % width, a / width, b % width, b / width);
 }
 
-// The live tiles of the kind not committed to a partner, as a mask over kind.live.
+// The kind's tiles on the board that are not committed to a partner (masked kinds).
 uint64_t Search::freeTiles(const Kind& kind) const {
     uint64_t free = 0;
-    for (std::size_t i = 0; i < kind.joins.size(); ++i)
-        if (partner[kind.live[i]] < 0) free |= uint64_t{1} << i;
+    for (uint64_t l = kind.live; l != 0; l &= l - 1) {
+        const int k = std::countr_zero(l);
+        if (partner[kind.cells[k]] < 0) free |= uint64_t{1} << k;
+    }
     return free;
 }
 
-// Whether the live tiles in `tiles` (a mask over kind.live) can all be paired off by pairs
+// Whether the tiles in `tiles` (a mask over the kind's cells) can all be paired off by pairs
 // joinable now; if so the pairs are appended to `out`. The lowest tile is paired with each of
 // its partners in turn; with many tiles the sets that cannot be paired off are remembered.
 bool Search::pairOff(const Kind& kind, uint64_t tiles,
@@ -426,10 +613,30 @@ bool Search::pairOff(const Kind& kind, uint64_t tiles,
     return false;
 }
 
+void Search::place(int32_t cell, bool on) {
+    occupied[cell] = on ? 1 : 0;
+    if (!masks) return;
+    const int32_t x = cell % width;
+    const int32_t y = cell / width;
+    if (on) {
+        rowBits[y] |= uint64_t{1} << x;
+        colBits[x] |= uint64_t{1} << y;
+    } else {
+        rowBits[y] &= ~(uint64_t{1} << x);
+        colBits[x] &= ~(uint64_t{1} << y);
+    }
+}
+
 void Search::removePair(int32_t a, int32_t b) {
     trail.push_back(Move{a % width, b % width, a / width, b / width, idOfCell[a]});
     board.SetField(a % width, a / width, 0);
     board.SetField(b % width, b / width, 0);
+    place(a, false);
+    place(b, false);
+    if (masks) {
+        noteEmptied(2 * trail.size() - 2, a);
+        noteEmptied(2 * trail.size() - 1, b);
+    }
     key.a ^= cellKeys[a].a ^ cellKeys[b].a;
     key.b ^= cellKeys[a].b ^ cellKeys[b].b;
     if (partner[a] == b) {
@@ -460,6 +667,8 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
         const int32_t b = m.x2 + m.y2 * width;
         board.SetField(m.x1, m.y1, m.tile);
         board.SetField(m.x2, m.y2, m.tile);
+        place(a, true);
+        place(b, true);
         key.a ^= cellKeys[a].a ^ cellKeys[b].a;
         key.b ^= cellKeys[a].b ^ cellKeys[b].b;
         if (partner[a] == b) {
@@ -470,6 +679,7 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
         kinds[kindOfCell[a]].left += 2;
         tilesLeft += 2;
         ++version;
+        ++epoch;
     }
     while (commitments.size() > made) {
         const auto [a, b] = commitments.back();

@@ -3,25 +3,35 @@
 
 #include "platform/view.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
-Bitmap::Bitmap(Rect bounds) {
-    int w = bounds.IntegerWidth(), h = bounds.IntegerHeight();
-    if (w > 0 && h > 0) {
-        image_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+Bitmap::Bitmap(Rect bounds, float pixelRatio) {
+    const int w = bounds.IntegerWidth(), h = bounds.IntegerHeight();
+    if (w > 0 && h > 0 && pixelRatio > 0) {
+        // The device pixels whose centres lie in the bounds, as a view counts them.
+        const int dw = std::max(1, int(std::floor(w * double(pixelRatio) + 0.5)));
+        const int dh = std::max(1, int(std::floor(h * double(pixelRatio) + 0.5)));
+        image_ = QImage(dw, dh, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(pixelRatio);
         image_.fill(QColor(0, 0, 0, 255));
+        bounds_ = Rect(0, 0, float(w - 1), float(h - 1));
     }
 }
 
 Bitmap::Bitmap(const QImage& image)
-    : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+    : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
+    if (!image_.isNull()) {
+        const QSizeF size = image_.deviceIndependentSize();
+        bounds_ =
+            Rect(0, 0, float(std::lround(size.width())) - 1, float(std::lround(size.height())) - 1);
+    }
+}
 
 Bitmap::~Bitmap() {
     if (child_) child_->bitmap_ = nullptr;
-}
-
-Rect Bitmap::Bounds() const {
-    return Rect(0, 0, float(image_.width() - 1), float(image_.height() - 1));
 }
 
 void Bitmap::AddChild(View* view) {
@@ -30,7 +40,7 @@ void Bitmap::AddChild(View* view) {
     if (view->bitmap_) view->bitmap_->RemoveChild(view);
     child_ = view;
     view->bitmap_ = this;
-    view->resize(image_.size());
+    view->resize(bounds_.IntegerWidth(), bounds_.IntegerHeight());
 }
 
 bool Bitmap::RemoveChild(View* view) {

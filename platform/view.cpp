@@ -79,8 +79,35 @@ View::View(Rect frame, const char* name, std::uint32_t resizingMode, std::uint32
     setFocusPolicy(flags & B_NAVIGABLE ? Qt::StrongFocus : Qt::NoFocus);
     QRect g = frame.ToQRect();
     setGeometry(g);
-    backing_ = QImage(g.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    backing_ = newBacking(g.size().expandedTo(QSize(0, 0)), float(devicePixelRatioF()));
     backing_.fill(viewColor_.ToQColor());
+}
+
+QImage View::newBacking(QSize size, float ratio) {
+    QImage image(std::max(0, int(std::lround(size.width() * ratio))),
+                 std::max(0, int(std::lround(size.height() * ratio))), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+float View::PixelRatio() const {
+    return float(Image().devicePixelRatio());
+}
+
+// A device pixel belongs to the pixel its centre lies in, a centre on the edge between two
+// pixels to the one before it, as Qt's painter fills shapes: pixel x covers the device pixels
+// from floor(x * ratio + 0.5) up to, not including, floor((x + 1) * ratio + 0.5). At ratio 1
+// that is pixel x itself.
+QRect View::deviceRect(const QRect& r, float ratio) {
+    if (ratio == 1) return r;
+    auto edge = [ratio](int v) { return int(std::floor(v * double(ratio) + 0.5)); };
+    return QRect(QPoint(edge(r.left()), edge(r.top())),
+                 QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
+}
+
+QRect View::logicalBounds() const {
+    if (bitmap_) return bitmap_->Bounds().ToQRect();
+    return QRect(QPoint(0, 0), size());
 }
 
 View::~View() {
@@ -175,7 +202,7 @@ void View::Invalidate() {
 }
 
 void View::Invalidate(Rect rect) {
-    QRect q = rect.ToQRect() & target().rect();
+    QRect q = rect.ToQRect() & logicalBounds();
     if (q.isEmpty()) return;
     fillBackground(q);
     drawn_ = true;
@@ -209,10 +236,12 @@ void View::SetViewColor(Color color) {
 
 void View::SetViewBitmap(const Bitmap* bitmap) {
     viewBitmap_ = bitmap && bitmap->IsValid() ? bitmap->Image().copy() : QImage();
+    viewTexture_ = QImage();
 }
 
 void View::ClearViewBitmap() {
     viewBitmap_ = QImage();
+    viewTexture_ = QImage();
 }
 
 QImage& View::target() {
@@ -223,21 +252,60 @@ const QImage& View::Image() const {
     return bitmap_ ? bitmap_->image_ : backing_;
 }
 
+// Paints in device pixels for as long as it lives: the image's own ratio is set aside, so
+// rectangles and positions given to the painter are device pixels.
+class View::DevicePainter {
+public:
+    explicit DevicePainter(QImage& image) : image(image), ratio(image.devicePixelRatio()) {
+        image.setDevicePixelRatio(1);
+        painter.begin(&image);
+    }
+    ~DevicePainter() {
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+    }
+    QImage& image;
+    const qreal ratio;
+    QPainter painter;
+};
+
 void View::fillBackground(const QRect& r) {
     QImage& img = target();
     if (img.isNull()) return;
-    QPainter p(&img);
+    const float ratio = float(img.devicePixelRatio());
+    const QRect d = deviceRect(r, ratio);
+    DevicePainter dp(img);
+    QPainter& p = dp.painter;
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!viewBitmap_.isNull())
-        p.fillRect(r, QBrush(viewBitmap_)); // the texture is anchored at the view's (0, 0)
-    else
-        p.fillRect(r, viewColor_.ToQColor());
+    if (viewBitmap_.isNull()) {
+        p.fillRect(d, viewColor_.ToQColor());
+        return;
+    }
+    // The texture is anchored at the view's (0, 0) and repeats every bitmap width in device
+    // pixels: the bitmap as it is when its ratio is the view's, else scaled to that ratio.
+    if (viewTexture_.isNull() || viewTextureRatio_ != ratio) {
+        const QSizeF size = viewBitmap_.deviceIndependentSize() * ratio;
+        viewTexture_ = viewBitmap_.devicePixelRatio() == ratio
+                           ? viewBitmap_
+                           : viewBitmap_.scaled(QSize(int(std::lround(size.width())),
+                                                      int(std::lround(size.height()))),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        viewTexture_.setDevicePixelRatio(1);
+        viewTextureRatio_ = ratio;
+    }
+    p.fillRect(d, QBrush(viewTexture_));
 }
 
 void View::preparePainter(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(compositionMode(mode_));
     if (clip_) p.setClipRect(*clip_);
+}
+
+void View::preparePainter(QPainter& p, float deviceRatio) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(compositionMode(mode_));
+    if (clip_) p.setClipRect(deviceRect(*clip_, deviceRatio));
 }
 
 // In the copy mode an opaque image (a view's backing image) takes the colour itself, not the
@@ -278,10 +346,13 @@ void View::FillRect(Rect rect, pattern pat) {
     if (!rect.IsValid()) return;
     QImage& img = target();
     if (img.isNull()) return;
-    QPainter p(&img);
-    preparePainter(p);
+    const QColor colour = drawingColor(pat == B_SOLID_LOW ? lowColor_ : highColor_, mode_, img);
+    const float ratio = float(img.devicePixelRatio());
     QRect q = rect.ToQRect();
-    p.fillRect(q, drawingColor(pat == B_SOLID_LOW ? lowColor_ : highColor_, mode_, img));
+    DevicePainter dp(img);
+    QPainter& p = dp.painter;
+    preparePainter(p, ratio);
+    p.fillRect(deviceRect(q, ratio), colour);
     touch(q);
 }
 
@@ -306,6 +377,7 @@ void maxRow(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, in
 
 // B_OP_MAX without scaling is how the board draws every face, hundreds per redraw: blend the
 // rows directly rather than through QPainter's general composition.
+// src and dst are in device pixels of the source and of the view's image.
 bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst) {
     QImage& img = target();
     auto fast = [](QImage::Format f) {
@@ -313,7 +385,7 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
     };
     if (!fast(img.format()) || !fast(source.format()) || src.size() != dst.size()) return false;
     QRect visible = dst & img.rect();
-    if (clip_) visible &= *clip_;
+    if (clip_) visible &= deviceRect(*clip_, float(img.devicePixelRatio()));
     visible &= source.rect().translated(dst.topLeft() - src.topLeft());
     if (visible.isEmpty()) return true;
     QPoint offset = src.topLeft() - dst.topLeft();
@@ -324,7 +396,6 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
             (visible.left() + offset.x()) * 4;
         maxRow(d, sp, visible.width() * 4);
     }
-    touch(visible);
     return true;
 }
 
@@ -332,17 +403,39 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     if (!bitmap || !bitmap->IsValid() || !source.IsValid() || !destination.IsValid()) return;
     QImage& img = target();
     if (img.isNull()) return;
-    if (mode_ == B_OP_MAX && isWhole(source.left) && isWhole(source.top) && isWhole(source.right) &&
-        isWhole(source.bottom) && isWhole(destination.left) && isWhole(destination.top) &&
-        isWhole(destination.right) && isWhole(destination.bottom) &&
-        drawBitmapMaxUnscaled(bitmap->Image(), source.ToQRect(), destination.ToQRect()))
+    const float ratio = float(img.devicePixelRatio());
+    const float sourceRatio = bitmap->PixelRatio();
+    const bool whole = isWhole(source.left) && isWhole(source.top) && isWhole(source.right) &&
+                       isWhole(source.bottom) && isWhole(destination.left) &&
+                       isWhole(destination.top) && isWhole(destination.right) &&
+                       isWhole(destination.bottom);
+    // Both rectangles in device pixels: a bitmap of the view's ratio drawn at its own size is
+    // copied pixel for pixel.
+    QRectF src(source.left * sourceRatio, source.top * sourceRatio,
+               (source.Width() + 1) * sourceRatio, (source.Height() + 1) * sourceRatio);
+    if (whole && isWhole(float(src.left())) && isWhole(float(src.top())) &&
+        isWhole(float(src.width())) && isWhole(float(src.height()))) {
+        const QRect dst = deviceRect(destination.ToQRect(), ratio);
+        const QRect srcPixels = src.toRect();
+        if (mode_ == B_OP_MAX && drawBitmapMaxUnscaled(bitmap->Image(), srcPixels, dst)) {
+            touch(destination.ToQRect());
+            return;
+        }
+        DevicePainter dp(img);
+        QPainter& p = dp.painter;
+        preparePainter(p, ratio);
+        QImage pixels = bitmap->Image();
+        pixels.setDevicePixelRatio(1);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, srcPixels.size() != dst.size());
+        p.drawImage(QRectF(dst), pixels, QRectF(srcPixels));
+        touch(destination.ToQRect());
         return;
+    }
     QPainter p(&img);
     preparePainter(p);
-    QRectF src(source.left, source.top, source.Width() + 1, source.Height() + 1);
     QRectF dst(destination.left, destination.top, destination.Width() + 1,
                destination.Height() + 1);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dst.size());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dst.size() * qreal(ratio));
     p.drawImage(dst, bitmap->Image(), src);
     QRect touched = dst.toAlignedRect();
     touch(touched);
@@ -359,10 +452,21 @@ void View::DrawBitmap(const Bitmap* bitmap, Point leftTop) {
 void View::paintEvent(QPaintEvent* event) {
     if (bitmap_) return;
     if (!drawn_) drawFirstTime();
+    if (backing_.devicePixelRatio() != devicePixelRatioF()) syncBackingSize();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = backing_.devicePixelRatio();
     for (const QRect& r : event->region())
-        p.drawImage(r, backing_, r);
+        p.drawImage(QRectF(r), backing_,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+bool View::event(QEvent* event) {
+    // Moved to a screen of another display scale: the backing image follows.
+    if (event->type() == QEvent::ScreenChangeInternal && !bitmap_ &&
+        backing_.devicePixelRatio() != devicePixelRatioF())
+        syncBackingSize();
+    return QWidget::event(event);
 }
 
 void View::resizeEvent(QResizeEvent* event) {
@@ -372,24 +476,39 @@ void View::resizeEvent(QResizeEvent* event) {
 
 // Gives the backing image the view's size: the old picture stays, the uncovered parts get
 // the background and are drawn, and the children follow by their resizing modes.
+// A display scale change redraws everything at the new ratio, after PixelRatioChanged.
 void View::syncBackingSize() {
-    if (bitmap_ || backing_.size() == size()) return;
+    if (bitmap_) return;
+    const float ratio = float(devicePixelRatioF());
+    const bool newRatio = backing_.devicePixelRatio() != ratio;
+    const QSize oldSize = backing_.deviceIndependentSize().toSize();
+    if (!newRatio && oldSize == size()) return;
     QImage old = backing_;
-    backing_ = QImage(size(), QImage::Format_RGB32);
+    backing_ = newBacking(size(), ratio);
     if (backing_.isNull()) return;
-    fillBackground(backing_.rect());
-    if (!old.isNull()) {
+    fillBackground(QRect(QPoint(0, 0), size()));
+    if (!old.isNull() && !newRatio) {
         QPainter p(&backing_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, old);
     }
-    Window::LayoutChildren(this, old.width(), old.height());
-    FrameResized(float(width() - 1), float(height() - 1));
+    if (oldSize != size()) {
+        Window::LayoutChildren(this, oldSize.width(), oldSize.height());
+        FrameResized(float(width() - 1), float(height() - 1));
+    }
+    if (newRatio) {
+        PixelRatioChanged();
+        if (drawn_) {
+            Invalidate();
+            update();
+        }
+        return;
+    }
     if (drawn_) {
-        if (width() > old.width())
-            Invalidate(Rect(float(old.width()), 0, float(width() - 1), float(height() - 1)));
-        if (height() > old.height())
-            Invalidate(Rect(0, float(old.height()), float(width() - 1), float(height() - 1)));
+        if (width() > oldSize.width())
+            Invalidate(Rect(float(oldSize.width()), 0, float(width() - 1), float(height() - 1)));
+        if (height() > oldSize.height())
+            Invalidate(Rect(0, float(oldSize.height()), float(width() - 1), float(height() - 1)));
     }
 }
 
@@ -405,7 +524,7 @@ void View::mouseDoubleClickEvent(QMouseEvent* event) {
 // or blocked, and MouseDown runs as the window's handler.
 void View::press(QMouseEvent* event) {
     event->accept();
-    Point where(float(std::floor(event->position().x())), float(std::floor(event->position().y())));
+    const Point where = pressPoint(event);
     std::uint32_t buttons = platformButtons(event->buttons() | event->button());
     platform::Window* w = Window();
     if (!w) {
@@ -416,6 +535,26 @@ void View::press(QMouseEvent* event) {
     w->post([self, where, buttons] {
         if (self) self->deliverPress(where, buttons);
     });
+}
+
+// Where a press is: the pixel (view coordinates) in which the centre of the device pixel it
+// hit lies, the pixel whose picture was drawn there at any display scale. The event's own position
+// is rounded to whole pixels (at a scale of 2, a press on device pixel 119 of a view says 60, the
+// next pixel); the position within the window is not, so the press is taken from there when the two
+// agree to within that rounding (an event sent straight to the view, as tests do, has no position
+// within the window of its own).
+Point View::pressPoint(const QMouseEvent* event) const {
+    QPointF local = event->position();
+    const QPointF fromWindow = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    if (std::abs(fromWindow.x() - local.x()) <= 0.5 && std::abs(fromWindow.y() - local.y()) <= 0.5)
+        local = fromWindow;
+    const double ratio = backing_.devicePixelRatio();
+    // The device pixel (a hair's tolerance for positions such as 59.999), then the pixel its
+    // centre lies in (deviceRect's rule).
+    auto centre = [ratio](double v) {
+        return std::ceil((std::floor(v * ratio + 1e-4) + 0.5) / ratio) - 1;
+    };
+    return Point(float(centre(local.x())), float(centre(local.y())));
 }
 
 // A key is queued in line with the window's messages like a press. Only a navigable view takes

@@ -3,6 +3,11 @@
 // screen. Invalidate refills a rectangle with the view's background and calls Draw for it at
 // once; Flush puts what was drawn on the screen. A view attached to a bitmap draws into the
 // bitmap instead.
+//
+// Geometry is in pixels of the game (rectangles, points, pen sizes); the backing image holds
+// the screen's device pixels: at a display scale of 2 a 600 x 415 view draws into 1200 x 830.
+// Pixel x covers the device pixels whose centres lie in it, and bitmaps of the view's pixel
+// ratio are copied one to one.
 #pragma once
 
 #include "platform/color.h"
@@ -17,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class QMouseEvent;
 class QPainter;
 
 namespace platform {
@@ -46,6 +52,9 @@ public:
     virtual void Pulse() {}
     virtual void AttachedToWindow() {}
     virtual void FrameResized(float width, float height);
+    // The view's pixel ratio changed (it moved to a screen of another display scale); the
+    // whole view is redrawn right after.
+    virtual void PixelRatioChanged() {}
 
     // Adds a child view or a Qt widget at its frame (view coordinates).
     void AddChild(View* view);
@@ -105,9 +114,11 @@ public:
     // The views among the children of parent (all descendants when recursive), in tree order.
     static std::vector<View*> ChildViews(const QWidget* parent, bool recursive = false);
 
-    // The image this view draws into: its backing image (the view's size), or the bitmap it is
-    // attached to. Tests read pixels here.
+    // The image this view draws into: its backing image (the view's size in device pixels), or
+    // the bitmap it is attached to. Tests read pixels here.
     const QImage& Image() const;
+    // Device pixels per pixel of that image: the display scale of the view's screen.
+    float PixelRatio() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,14 +126,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class Bitmap;
     friend class Window;
+    class DevicePainter;
 
+    static QImage newBacking(QSize size, float ratio);
+    static QRect deviceRect(const QRect& r, float ratio);
+    QRect logicalBounds() const;
+    Point pressPoint(const QMouseEvent* event) const;
     QImage& target();
     void fillBackground(const QRect& r);
     void preparePainter(QPainter& p) const;
+    void preparePainter(QPainter& p, float deviceRatio) const;
     void touch(const QRect& r);
     bool drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst);
     void syncBackingSize();
@@ -136,6 +154,8 @@ private:
     QImage backing_;
     Bitmap* bitmap_ = nullptr; // the bitmap this view is attached to
     QImage viewBitmap_;
+    QImage viewTexture_; // viewBitmap_ in device pixels of viewTextureRatio_
+    float viewTextureRatio_ = 0;
     Color viewColor_{255, 255, 255, 255};
     Color highColor_{0, 0, 0, 255};
     Color lowColor_{255, 255, 255, 255};

@@ -71,13 +71,37 @@ Board::~Board() = default;
 
 void Board::AttachedToWindow() {
     // The view keeps its own copy of the felt; ours goes at once.
-    std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId));
+    std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId, PixelRatio()));
     if (felt) SetViewBitmap(felt.get());
 }
 
-bool Board::loadTiles(float scale) {
+void Board::PixelRatioChanged() {
+    AttachedToWindow();
+    if (tiles[0]) loadTiles(scale);
+}
+
+const Bitmap* Board::SheetFor(float density) {
+    if (!tileSheet || density <= 1) return tileSheet.get();
+    const int dense = density <= 2 ? 2 : 3;
+    for (int d = dense; d <= platform::kMaxResourceDensity; ++d) {
+        const int i = d - 2;
+        if (!denseSheetsRead[i]) {
+            denseSheetsRead[i] = true;
+            std::unique_ptr<Bitmap> sheet(
+                platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId, float(d)));
+            // Only a sheet of this very density and of the plain sheet's layout will do.
+            if (sheet && sheet->PixelRatio() == float(d) && sheet->Bounds() == tileSheet->Bounds())
+                denseSheets[i] = std::move(sheet);
+        }
+        if (denseSheets[i]) return denseSheets[i].get();
+    }
+    return tileSheet.get();
+}
+
+bool Board::loadTiles(float newScale) {
     for (auto& face : tiles)
         face.reset();
+    scale = newScale;
 
     if (scale == 1.0f) {
         tileWidth = kFaceWidth;
@@ -90,15 +114,16 @@ bool Board::loadTiles(float scale) {
 
     const Rect source(0, 0, kFaceWidth - 1, kFaceHeight - 1);
     const Rect destination = faceBounds(tileWidth, tileHeight);
+    const float ratio = PixelRatio();
+    const Bitmap* sheet = SheetFor(tileWidth / kFaceWidth * ratio);
     // One off-screen view draws every face, attached to each new bitmap in turn.
     View painter(destination, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     for (int i = 0; i < kSheetColumns; ++i) {
         for (int j = 0; j < kSheetRows; ++j) {
-            auto face = std::make_unique<Bitmap>(destination);
+            auto face = std::make_unique<Bitmap>(destination, ratio);
             face->AddChild(&painter);
-            if (tileSheet) {
-                painter.DrawBitmap(tileSheet.get(),
-                                   source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
+            if (sheet) {
+                painter.DrawBitmap(sheet, source.OffsetByCopy(kFaceWidth * i, kFaceHeight * j),
                                    destination);
             } else {
                 painter.SetHighColor(kBlankFace);
@@ -113,7 +138,7 @@ bool Board::loadTiles(float scale) {
 
 std::unique_ptr<Bitmap> Board::lighten(const Bitmap* face) const {
     const Rect bounds = faceBounds(tileWidth, tileHeight);
-    auto lit = std::make_unique<Bitmap>(bounds);
+    auto lit = std::make_unique<Bitmap>(bounds, face ? face->PixelRatio() : PixelRatio());
     View painter(bounds, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW);
     lit->AddChild(&painter);
     painter.SetHighColor(kLightenBy, kLightenBy, kLightenBy, 255);
@@ -499,15 +524,8 @@ void Board::Marked(int32_t x, int32_t y) {
         return;
     }
 
-    if (!findPath(markX, markY, x, y)) {
-        clearHistory();
-        return;
-    }
-    madeMove(markX, markY, x, y);
-    drawArrow(markX, markY, x, y);
-    // The two tiles stay on the screen, highlighted, until the line is erased.
-    SetField(markX, markY, 0);
-    SetField(x, y, 0);
+    // The line is drawn and the two tiles stay on the screen, highlighted, until it is erased.
+    if (!removePair(markX, markY, x, y)) return;
     markX = markY = -1;
 
     int32_t hx1, hy1, hx2, hy2;

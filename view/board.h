@@ -55,12 +55,16 @@ public:
     void MouseDown(platform::Point where) override;
     void KeyDown(std::uint32_t key, std::uint32_t modifiers) override;
     void Pulse() override;
+    // A new display scale: the felt and the faces are taken again at its density.
+    void PixelRatioChanged() override;
 
     // --- Tile faces and sizing
 
     // Cuts the 45 faces from the tile sheet at the scale and sets tileWidth and tileHeight
     // (40 x 56 at 1.0, otherwise both truncated). Without a tile sheet the faces are blank.
-    // Always true.
+    // Always true. On a screen with a display scale the faces hold the cell's device pixels,
+    // cut from the sheet whose density is the nearest at or above the one they need (scale
+    // times the view's pixel ratio), so a face is only ever scaled down.
     bool loadTiles(float scale);
     // A new face: every channel of `face` plus 50, clamped at 255.
     std::unique_ptr<platform::Bitmap> lighten(const platform::Bitmap* face) const;
@@ -85,7 +89,7 @@ public:
     // Invalidates the whole view.
     void redrawAll() override;
     // Highlights both end tiles and strokes the line held in `path`; arrowTime = delay.
-    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     // Erases the line held in `path`, clears the highlights along it and forgets it.
     void undrawArrow() override;
     // The centre of a path point in view pixels, where the line turns.
@@ -135,6 +139,9 @@ public:
     float TileHeight() const { return tileHeight; }
     const platform::Bitmap* Tile(int face) const;
     const platform::Bitmap* TileSheet() const { return tileSheet.get(); }
+    // The sheet the faces are cut from for `density` device pixels per sheet pixel: the plain
+    // one up to 1, the 2x or 3x one above (the plain one when those cannot be read).
+    const platform::Bitmap* SheetFor(float density);
     std::int32_t ArrowTime() const { return arrowTime; }
     std::int32_t PulseTime() const { return pulseTime; }
 
@@ -148,6 +155,10 @@ protected:
     std::array<std::unique_ptr<platform::Bitmap>, kFaceCount> tiles;
     // The tile sheet at its own size, or null when it could not be read.
     std::unique_ptr<platform::Bitmap> tileSheet;
+    // The sheet drawn at two and three device pixels per pixel, read when first needed.
+    std::array<std::unique_ptr<platform::Bitmap>, 2> denseSheets;
+    std::array<bool, 2> denseSheetsRead{};
+    float scale = 1;     // the scale of the faces now cut
     float tileWidth = 0; // size of a cell and of a face, always a whole number
     float tileHeight = 0;
     std::int32_t pulseTime = 0; // ms of pulses towards the next clock message

@@ -261,6 +261,10 @@ Wenn du Rückgängig, Tipp oder Wiederholen benutzt, kommt das Spiel nicht in di
         <translation>Dieses Spiel ist NICHT lösbar</translation>
     </message>
     <message>
+        <source>The search gave up before it could tell whether this game is solveable</source>
+        <translation>Die Suche gab auf, bevor sie sagen konnte, ob dieses Spiel lösbar ist</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>

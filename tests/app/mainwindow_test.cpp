@@ -321,6 +321,57 @@ TEST_F(AppTest, SolvableAlertTellsBothAnswersAndLeavesTheBoard) {
     EXPECT_FALSE(window->Cheated());
 }
 
+// Puts rows of ids on the top left of an otherwise empty board.
+void placeRows(Board* board, const std::vector<std::vector<std::int32_t>>& rows) {
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            board->SetField(std::int32_t(x), std::int32_t(y), rows[y][x]);
+}
+
+// Where the greedy clearing gets stuck the exact search decides, and says "solveable" when
+// another order clears the board; the position, the history and the cheat flag stay.
+TEST_F(AppTest, SolvableAlertSearchesWhereTheGreedyClearingFails) {
+    openWindow();
+    Board* board = window->BoardView();
+    AlertCatcher alerts;
+    ASSERT_TRUE(removeOnePair(window));
+    clearBoard(window);
+    // The greedy clearing pairs the 1 at (0, 0) with the one at (1, 2) and is left with
+    // the other two 1s crossed with two 3s; pairing (0, 0) with (2, 2) clears it.
+    placeRows(board, {{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}});
+    ASSERT_FALSE(board->solvable(false));
+    const std::vector<std::int32_t> before = cells(window);
+    const std::size_t undos = board->GetUndoList().size();
+
+    command(MSG_SOLVABLE);
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_EQ(alerts.Alerts()[0].title, "Information");
+    EXPECT_EQ(alerts.Alerts()[0].text, "This game is solveable");
+    EXPECT_EQ(cells(window), before);
+    EXPECT_EQ(board->GetUndoList().size(), undos);
+    EXPECT_FALSE(board->canRedo());
+    EXPECT_FALSE(window->Cheated());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// When the search runs out of its budget the alert says so and guesses nothing.
+TEST_F(AppTest, SolvableAlertSaysWhenTheSearchGaveUp) {
+    openWindow();
+    Board* board = window->BoardView();
+    AlertCatcher alerts;
+    clearBoard(window);
+    placeRows(board, {{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}});
+    const std::vector<std::int32_t> before = cells(window);
+    window->SetSolveBudget(3);
+
+    command(MSG_SOLVABLE);
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_EQ(alerts.Alerts()[0].text,
+              "The search gave up before it could tell whether this game is solveable");
+    EXPECT_EQ(cells(window), before);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(AppTest, AboutOpensTheAboutBoxAtThreeHundredTwoHundred) {
     openWindow();
     command(B_ABOUT_REQUESTED);

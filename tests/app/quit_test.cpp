@@ -15,6 +15,11 @@ namespace {
 
 enum class QuitBy { Menu, CloseButton };
 
+// "Menu" or "CloseButton", in gtest's messages and as the test's name.
+void PrintTo(QuitBy way, std::ostream* os) {
+    *os << (way == QuitBy::Menu ? "Menu" : "CloseButton");
+}
+
 class QuitTest : public AppTest, public ::testing::WithParamInterface<QuitBy> {};
 
 TEST_P(QuitTest, EndsTheLoopAndWritesTheMarkedOptions) {
@@ -55,8 +60,6 @@ TEST_P(QuitTest, EndsTheLoopAndWritesTheMarkedOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuitWays, QuitTest, ::testing::Values(QuitBy::Menu, QuitBy::CloseButton),
-                         [](const auto& info) {
-                             return info.param == QuitBy::Menu ? "Menu" : "CloseButton";
-                         });
+                         ::testing::PrintToStringParamName());
 
 } // namespace

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kCellPixels = BoardReader::kTileWidth * BoardReader::kTileHeight;
 // A screen pixel further than this from the expected colour in any channel is a mismatch.
 constexpr int kTolerance = 10;
 
@@ -33,18 +32,23 @@ int Grid::tilesLeft() const {
     return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
 }
 
-bool BoardReader::load(const QString& resourceDir) {
-    sheet = QImage(resourceDir + "/tile.png").convertToFormat(QImage::Format_RGB32);
-    bgnd = QImage(resourceDir + "/bgnd.png").convertToFormat(QImage::Format_RGB32);
-    if (sheet.width() < 9 * kTileWidth || sheet.height() < 5 * kTileHeight || bgnd.isNull())
+bool BoardReader::load(const QString& resourceDir, int displayScale) {
+    density = displayScale;
+    tileWidth = kTileWidth * density;
+    tileHeight = kTileHeight * density;
+    margin = kMargin * density;
+    const QString suffix = density > 1 ? QStringLiteral("@%1x.png").arg(density) : ".png";
+    sheet = QImage(resourceDir + "/tile" + suffix).convertToFormat(QImage::Format_RGB32);
+    bgnd = QImage(resourceDir + "/bgnd" + suffix).convertToFormat(QImage::Format_RGB32);
+    if (sheet.width() < 9 * tileWidth || sheet.height() < 5 * tileHeight || bgnd.isNull())
         return false;
     for (int f = 0; f < kFaces; ++f) {
-        plain[f] = sheet.copy((f % 9) * kTileWidth, (f / 9) * kTileHeight, kTileWidth, kTileHeight);
+        plain[f] = sheet.copy((f % 9) * tileWidth, (f / 9) * tileHeight, tileWidth, tileHeight);
         lightened[f] = plain[f];
         bool anyLight = false;
-        for (int y = 0; y < kTileHeight; ++y) {
+        for (int y = 0; y < tileHeight; ++y) {
             auto* line = reinterpret_cast<QRgb*>(lightened[f].scanLine(y));
-            for (int x = 0; x < kTileWidth; ++x) {
+            for (int x = 0; x < tileWidth; ++x) {
                 const QRgb c = line[x];
                 anyLight = anyLight || (c & 0xffffff) != 0;
                 line[x] = qRgb(std::min(qRed(c) + 50, 255), std::min(qGreen(c) + 50, 255),
@@ -59,10 +63,10 @@ bool BoardReader::load(const QString& resourceDir) {
 std::optional<QPoint> BoardReader::findBoardOrigin(const QImage& shot, const QRect& window) const {
     // The top margin is 20 rows of pure felt across the whole view; only the true offset
     // lines the screen up with the felt texture.
-    const int allowed = window.width() * kMargin / 100; // 1% of the strip's pixels
-    for (int dy = 0; dy < 100 && window.top() + dy + kMargin < shot.height(); ++dy) {
+    const int allowed = window.width() * margin / 100; // 1% of the strip's pixels
+    for (int dy = 0; dy < 100 * density && window.top() + dy + margin < shot.height(); ++dy) {
         int mismatches = 0;
-        for (int vy = 0; vy < kMargin && mismatches <= allowed; ++vy)
+        for (int vy = 0; vy < margin && mismatches <= allowed; ++vy)
             for (int vx = 0; vx < window.width() && mismatches <= allowed; ++vx) {
                 const QPoint s(window.left() + vx, window.top() + dy + vy);
                 if (!shot.rect().contains(s) || differs(shot.pixel(s), felt(vx, vy))) ++mismatches;
@@ -73,18 +77,19 @@ std::optional<QPoint> BoardReader::findBoardOrigin(const QImage& shot, const QRe
 }
 
 CellLook BoardReader::readCell(const QImage& shot, QPoint origin, int x, int y) const {
-    const int vx0 = kMargin + x * kTileWidth;
-    const int vy0 = kMargin + y * kTileHeight;
-    std::array<QRgb, kCellPixels> screen;
-    std::array<QRgb, kCellPixels> under;
-    std::array<bool, kCellPixels> compared;
-    for (int py = 0; py < kTileHeight; ++py)
-        for (int px = 0; px < kTileWidth; ++px) {
-            const int i = px + py * kTileWidth;
+    const int vx0 = margin + x * tileWidth;
+    const int vy0 = margin + y * tileHeight;
+    const int cellPixels = tileWidth * tileHeight;
+    std::vector<QRgb> screen(static_cast<size_t>(cellPixels));
+    std::vector<QRgb> under(static_cast<size_t>(cellPixels));
+    std::vector<bool> compared(static_cast<size_t>(cellPixels));
+    for (int py = 0; py < tileHeight; ++py)
+        for (int px = 0; px < tileWidth; ++px) {
+            const int i = px + py * tileWidth;
             const QPoint s = origin + QPoint(vx0 + px, vy0 + py);
-            screen[i] = shot.rect().contains(s) ? shot.pixel(s) : 0;
-            under[i] = felt(vx0 + px, vy0 + py);
-            compared[i] = !isLineRed(screen[i]);
+            screen[size_t(i)] = shot.rect().contains(s) ? shot.pixel(s) : 0;
+            under[size_t(i)] = felt(vx0 + px, vy0 + py);
+            compared[size_t(i)] = !isLineRed(screen[size_t(i)]);
         }
 
     CellLook look;
@@ -93,14 +98,14 @@ CellLook BoardReader::readCell(const QImage& shot, QPoint origin, int x, int y) 
     // Counts mismatches against one candidate, giving up once it cannot rank in the top two.
     auto consider = [&](const QImage* face, int id, bool lit) {
         int mismatches = 0;
-        for (int i = 0; i < kCellPixels && mismatches < second; ++i) {
-            if (!compared[i]) continue;
+        for (int i = 0; i < cellPixels && mismatches < second; ++i) {
+            if (!compared[size_t(i)]) continue;
             const QRgb expected =
                 face ? lighterOf(reinterpret_cast<const QRgb*>(
-                                     face->constScanLine(i / kTileWidth))[i % kTileWidth],
-                                 under[i])
-                     : under[i];
-            mismatches += differs(screen[i], expected);
+                                     face->constScanLine(i / tileWidth))[i % tileWidth],
+                                 under[size_t(i)])
+                     : under[size_t(i)];
+            mismatches += differs(screen[size_t(i)], expected);
         }
         if (mismatches < best) {
             second = best;
@@ -120,7 +125,7 @@ CellLook BoardReader::readCell(const QImage& shot, QPoint origin, int x, int y) 
     look.mismatches = best;
     look.runnerUp = second;
     // A clear winner differs in few pixels and in far fewer than any other candidate.
-    if (best > kCellPixels / 6 || best * 2 >= second) look.id = -1;
+    if (best > cellPixels / 6 || best * 2 >= second) look.id = -1;
     return look;
 }
 
@@ -141,9 +146,9 @@ BoardLook BoardReader::read(const QImage& shot, QPoint origin, int width, int he
     return look;
 }
 
-QPoint BoardReader::cellCentre(QPoint origin, int x, int y) {
-    return origin + QPoint(kMargin + x * kTileWidth + kTileWidth / 2,
-                           kMargin + y * kTileHeight + kTileHeight / 2);
+QPoint BoardReader::cellCentre(QPoint origin, int x, int y) const {
+    return origin +
+           QPoint(margin + x * tileWidth + tileWidth / 2, margin + y * tileHeight + tileHeight / 2);
 }
 
 QPoint BoardReader::pathPoint(QPoint origin, QPoint p, int width, int height) {

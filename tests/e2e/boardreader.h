@@ -47,7 +47,8 @@ struct BoardLook {
 // candidate the same way over the felt under the cell and keeps the one that differs in the
 // fewest pixels. Pixels of the red joining line are left out of the comparison, so a tile
 // under a line is still recognised. Works at scale 1.0 (40 x 56 cells), the scale of the 14x6
-// and 18x8 boards on a 1280 x 1024 screen.
+// and 18x8 boards on a 1280 x 1024 screen; on a screen with a display scale of 2 or 3 it reads
+// the board in device pixels against the sheet and felt of that density (80 x 112 cells at 2).
 class BoardReader {
 public:
     static constexpr int kTileWidth = 40;
@@ -55,8 +56,10 @@ public:
     static constexpr int kMargin = 20;
     static constexpr int kFaces = 45;
 
-    // Reads tile.png and bgnd.png from the resource folder; false when either is missing.
-    bool load(const QString& resourceDir);
+    // Reads tile.png and bgnd.png from the resource folder (tile@2x.png and bgnd@2x.png for
+    // a display scale of 2); false when either is missing.
+    bool load(const QString& resourceDir, int displayScale = 1);
+    int scale() const { return density; }
 
     // The screen position of the board view's top-left pixel inside `window`: the view spans
     // the window's width and starts below the menu bar, whose height is found by matching
@@ -67,9 +70,9 @@ public:
     BoardLook read(const QImage& shot, QPoint origin, int width, int height) const;
 
     // Screen point of the centre of cell (x, y).
-    static QPoint cellCentre(QPoint origin, int x, int y);
+    QPoint cellCentre(QPoint origin, int x, int y) const;
     // Screen point where the joining line passes a path point; -1 and width/height are the
-    // border ring round the grid.
+    // border ring round the grid. At display scale 1.
     static QPoint pathPoint(QPoint origin, QPoint point, int width, int height);
     // Share (0..1) of the points along the line through `points` that show the line's red.
     static double redAlong(const QImage& shot, QPoint origin, const std::vector<QPoint>& points,
@@ -80,6 +83,10 @@ public:
     }
 
 private:
+    int density = 1;
+    int tileWidth = kTileWidth; // in screen pixels
+    int tileHeight = kTileHeight;
+    int margin = kMargin;
     QImage sheet;
     QImage bgnd;
     std::array<QImage, kFaces> plain;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -109,6 +110,8 @@ std::string missingXPrograms() {
 
 class EndToEnd : public ::testing::Test {
 protected:
+    explicit EndToEnd(int displayScale = 1) : session(displayScale) {}
+
     // Without an X server to start there is nothing to play on: the test is skipped, so that
     // a plain ctest on a machine without Xvfb reports it as such rather than as a failure.
     void SetUp() override {
@@ -432,6 +435,28 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     EXPECT_EQ(game.waitFor(5s), std::optional<int>(0));
 }
 
+// A logout sends SIGTERM: the game quits in order and the size chosen in this session is in
+// the file.
+TEST_F(EndToEnd, TermSignalAfterASizeChangeWritesTheSize) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
+    const auto sizes = openFirstSubmenu(w, 2);
+    ASSERT_TRUE(sizes) << "the Options > Size menu did not open";
+    const QRect items = sizes->frame; // five items of equal height: 14x6 is the first
+    session.x().click(QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
+    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
+
+    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+    ASSERT_EQ(game.waitFor(5s), std::optional<int>(0)) << "the game did not quit on SIGTERM";
+    const SettingsFile settings = SettingsFile::read(session.settingsFile());
+    ASSERT_TRUE(settings.valid) << settings.error;
+    EXPECT_EQ(settings.int32("Size"), 300);
+    EXPECT_EQ(settings.int32("Speed"), 308);
+    EXPECT_EQ(settings.int32("Level"), 312);
+}
+
 // The keyboard alone: the menus by their mnemonics (Options > Size > 14x6, Options > Speed >
 // Very fast), then a whole 14x6 game played with the frame, arrows, Home, PageUp and Space,
 // to the hall of fame.
@@ -539,6 +564,45 @@ TEST_F(EndToEnd, SecondStartLeavesOneWindow) {
     EXPECT_EQ(second.waitFor(10s), std::optional<int>(0)) << "the second copy did not end cleanly";
     EXPECT_EQ(session.x().findWindows("^Kelvaro$").size(), 1u);
     EXPECT_TRUE(game.running());
+}
+
+// The game on a screen with a display scale of 2 (QT_SCALE_FACTOR=2 on a 2560 x 2048 screen,
+// the room of 1280 x 1024 in the game's pixels): the board is read back in device pixels
+// against the 2x sheet and felt, and a pair is removed by clicking the cells' device pixels.
+class EndToEndAtDisplayScale2 : public EndToEnd {
+protected:
+    EndToEndAtDisplayScale2() : EndToEnd(2) {}
+};
+
+TEST_F(EndToEndAtDisplayScale2, TheBoardIsDrawnInDevicePixelsAndAPairIsRemoved) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look))
+        << "no complete 18x8 board at 2x on the screen; unrecognised cells: " << look.unrecognised;
+    // The window of the 18x8 board at scale 1.0 at (100, 100), twice as large on the screen.
+    const QRect logical = windowFor(18, 8);
+    EXPECT_EQ(w.frame, QRect(logical.topLeft() * 2, logical.size() * 2));
+
+    // Drawn from the 2x sheet, not enlarged from the plain one: every pixel of every cell is
+    // the 2x face over the 2x felt.
+    const QImage shot = session.x().screenshot();
+    int mismatches = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 18; ++x)
+            mismatches += session.reader().readCell(shot, w.board, x, y).mismatches;
+    EXPECT_EQ(mismatches, 0);
+
+    const Grid dealt = look.grid;
+    const HintAnswer answer = engine.hint(dealt);
+    ASSERT_TRUE(answer.ok && answer.hint) << answer.error;
+    const Hint pair = *answer.hint;
+    session.clickCell(w, pair.first);
+    session.clickCell(w, pair.second);
+    Grid board = dealt;
+    board.at(pair.first) = board.at(pair.second) = 0;
+    EXPECT_TRUE(waitForBoard(w, board, {}, 3s)) << "the pair " << describe(pair.first) << "-"
+                                                << describe(pair.second) << " was not removed";
 }
 
 } // namespace

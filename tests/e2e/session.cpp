@@ -28,7 +28,8 @@ int luminance(QRgb c) {
 
 } // namespace
 
-Session::Session() : root(temp.path().toStdString()), server(temp.path().toStdString()) {
+Session::Session(int scale)
+    : root(temp.path().toStdString()), server(temp.path().toStdString()), displayScale(scale) {
     if (!temp.isValid()) {
         setupError = "no temporary directory";
         return;
@@ -38,11 +39,11 @@ Session::Session() : root(temp.path().toStdString()), server(temp.path().toStdSt
             setupError = std::string("cannot create ") + sub;
             return;
         }
-    if (!faces.load(QStringLiteral(KELVARO_RESOURCE_DIR))) {
-        setupError = "cannot read tile.png and bgnd.png in " KELVARO_RESOURCE_DIR;
+    if (!faces.load(QStringLiteral(KELVARO_RESOURCE_DIR), displayScale)) {
+        setupError = "cannot read the tile sheet and the felt in " KELVARO_RESOURCE_DIR;
         return;
     }
-    if (!server.start(QSize(kScreenWidth, kScreenHeight)))
+    if (!server.start(QSize(kScreenWidth * displayScale, kScreenHeight * displayScale)))
         setupError = "Xvfb did not start: " + readAll(root + "/xvfb.log");
 }
 
@@ -56,7 +57,7 @@ Environment Session::gameEnvironment() const {
     // Keep the look independent of the machine's desktop settings.
     env["QT_QPA_PLATFORMTHEME"] = "";
     env["QT_STYLE_OVERRIDE"] = "";
-    env["QT_SCALE_FACTOR"] = "1";
+    env["QT_SCALE_FACTOR"] = std::to_string(displayScale);
     env["QT_AUTO_SCREEN_SCALE_FACTOR"] = "0";
     env["WAYLAND_DISPLAY"] = "";
     return env;
@@ -99,7 +100,7 @@ bool Session::waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout,
     do {
         if (!window.id) window.id = server.waitForWindow("^Kelvaro$", 50ms);
         const auto frame = window.id ? server.geometry(window.id) : std::nullopt;
-        if (frame && frame->width() == w * BoardReader::kTileWidth + 40) {
+        if (frame && frame->width() == (w * BoardReader::kTileWidth + 40) * faces.scale()) {
             const QImage shot = server.screenshot();
             const auto origin = faces.findBoardOrigin(shot, *frame);
             if (origin) {
@@ -117,7 +118,7 @@ bool Session::waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout,
 }
 
 void Session::clickCell(const MainWindow& window, QPoint cell, int button) const {
-    server.click(BoardReader::cellCentre(window.board, cell.x(), cell.y()), button);
+    server.click(faces.cellCentre(window.board, cell.x(), cell.y()), button);
 }
 
 std::vector<QRect> Session::menuTitles(const QImage& shot, const MainWindow& window) const {

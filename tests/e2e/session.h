@@ -30,13 +30,15 @@ struct ShownWindow {
 
 // Everything one test needs: private settings, runtime and temporary folders (so the game
 // starts with no settings and its single-launch socket is the test's own), an Xvfb screen of
-// 1280 x 1024, and helpers that look at the game only through screenshots.
+// 1280 x 1024, and helpers that look at the game only through screenshots. At a display scale
+// of 2 the screen has twice as many pixels each way and the game runs with QT_SCALE_FACTOR=2,
+// so it has the same room in its own pixels.
 class Session {
 public:
     static constexpr int kScreenWidth = 1280;
     static constexpr int kScreenHeight = 1024;
 
-    Session();
+    explicit Session(int displayScale = 1);
     bool ready() const { return setupError.empty(); }
     const std::string& error() const { return setupError; }
 
@@ -76,6 +78,7 @@ private:
     std::string setupError;
     XServer server;
     BoardReader faces;
+    int displayScale = 1;
 };
 
 // Peak resident memory of a running process in KiB (VmHWM), or -1.

@@ -100,6 +100,11 @@ struct DealCase {
     std::uint32_t firstSeed;
 };
 
+// "18x8_shuffle5_seeds101", in gtest's messages and as the test's name.
+void PrintTo(const DealCase& c, std::ostream* os) {
+    *os << sizeName(c.size) << "_shuffle" << c.shuffle << "_seeds" << c.firstSeed;
+}
+
 class Deals : public testing::TestWithParam<DealCase> {};
 
 TEST_P(Deals, EveryDealIsClearableKeepsTheCountsAndStartsAFreshGame) {
@@ -149,11 +154,7 @@ std::vector<DealCase> dealCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, Deals, testing::ValuesIn(dealCases()),
-                         [](const auto& info) {
-                             return sizeName(info.param.size) + "_shuffle" +
-                                    std::to_string(info.param.shuffle) + "_seeds" +
-                                    std::to_string(info.param.firstSeed);
-                         });
+                         testing::PrintToStringParamName());
 
 TEST(Deal, IsTheShuffledLayOutWhenThatIsClearable) {
     // Replays the shuffle with a generator of the same seed: w*h*shuffle swaps, each drawing

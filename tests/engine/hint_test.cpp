@@ -36,6 +36,11 @@ struct HintCase {
     History first, partner;
 };
 
+// A case prints as its name, in gtest's messages as in the test's name.
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<HintCase> hintCases() {
     std::vector<HintCase> cases = {
         {"ColumnZeroIsScannedFirst",
@@ -133,6 +138,10 @@ struct SolvableCase {
     bool cleared;
     std::vector<std::string> leftOver; // what the greedy clearing leaves
 };
+
+void PrintTo(const SolvableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<SolvableCase> kSolvableCases = {
     {"EmptyBoard", {"....", "...."}, true, {"....", "...."}},

@@ -18,6 +18,11 @@ struct PathCase {
     Path expected;
 };
 
+// A case prints as its name, in gtest's messages as in the test's name.
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Hand-worked lines; every picture holds the two end tiles and whatever blocks the others.
 const std::vector<PathCase> kPathCases = {
     {"NeighboursInARowJoinStraight",

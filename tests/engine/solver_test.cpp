@@ -116,6 +116,11 @@ struct GridShape {
     int w, h, kinds, count;
 };
 
+// "5x4With5Kinds", in gtest's messages and as the test's name.
+void PrintTo(const GridShape& g, std::ostream* os) {
+    *os << g.w << "x" << g.h << "With" << g.kinds << "Kinds";
+}
+
 class AgainstExhaustiveSearch : public testing::TestWithParam<GridShape> {};
 
 // Every answer on random small positions is the exhaustive search's, every clearing replays,
@@ -146,11 +151,7 @@ TEST_P(AgainstExhaustiveSearch, SameAnswerAndEveryClearingReplays) {
 INSTANTIATE_TEST_SUITE_P(SmallGrids, AgainstExhaustiveSearch,
                          testing::Values(GridShape{4, 4, 4, 1500}, GridShape{5, 4, 5, 1500},
                                          GridShape{6, 4, 6, 800}),
-                         [](const testing::TestParamInfo<GridShape>& info) {
-                             return std::to_string(info.param.w) + "x" +
-                                    std::to_string(info.param.h) + "With" +
-                                    std::to_string(info.param.kinds) + "Kinds";
-                         });
+                         testing::PrintToStringParamName());
 
 // Whether the tiles of `id` can all be paired off by lines joinable on the picture as it is.
 bool pairsOffNow(const std::vector<std::string>& picture, char id) {
@@ -201,6 +202,10 @@ struct Fixture {
     const char* name;
     std::vector<std::string> picture;
 };
+
+void PrintTo(const Fixture& f, std::ostream* os) {
+    *os << f.name;
+}
 
 // Positions the greedy clearing cannot clear, although an order of removals does.
 const std::vector<Fixture> kGreedyFails = {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Debian package of the game as a user's machine would take it: lintian finds no
-# error, dpkg installs it, the installed game starts (offscreen), writes its settings file
-# and ends cleanly on SIGTERM, and dpkg removes it leaving none of its files behind.
+# error, dpkg installs it, the installed game starts (offscreen), keeps running and quits in
+# order on SIGTERM, and dpkg removes it leaving none of its files behind.
 # Needs root (or sudo) and lintian (scripts/install-deps --package).
 # Usage: check-deb.sh PACKAGE.deb
 set -euo pipefail
@@ -55,21 +55,22 @@ mkdir -m 700 "$work/config" "$work/runtime" "$work/home"
 env QT_QPA_PLATFORM=offscreen HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
     XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/log" 2>&1 &
 game=$!
-# The main window writes the settings file once it is built.
+# Running: it has claimed its single launch (a socket in XDG_RUNTIME_DIR), which it does
+# on the way to its main window, and it is still running a second later.
 for _ in $(seq 100); do
-    [[ -f $work/config/Kelvaro_prefs ]] && break
+    [[ -n $(find "$work/runtime" -type s) ]] && break
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
 done
-[[ -f $work/config/Kelvaro_prefs ]] || fail "the game did not start: $(cat "$work/log")"
-# SIGTERM ends it: by its orderly quit (status 0) or by the signal's default action (143),
-# never by a crash.
+[[ -n $(find "$work/runtime" -type s) ]] || fail "the game did not start: $(cat "$work/log")"
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "the game ended at once: $(cat "$work/log")"
+# SIGTERM runs its orderly quit, which ends with status 0.
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 game=
-[[ $status -eq 0 || $status -eq 143 ]] ||
-    fail "the game ended with status $status on SIGTERM: $(cat "$work/log")"
+[[ $status -eq 0 ]] || fail "the game ended with status $status on SIGTERM: $(cat "$work/log")"
 
 echo "check-deb: dpkg -r"
 "${sudo[@]}" dpkg -r "$name" >/dev/null || fail "dpkg -r failed"
@@ -79,4 +80,4 @@ fi
 for f in $files; do
     [[ ! -e $f ]] || fail "$f is left after the removal"
 done
-echo "check-deb: $(echo "$files" | wc -l) files installed, the game ran, all removed"
+echo "check-deb: $(echo "$files" | wc -l) files installed, the game ran and quit on SIGTERM, all removed"

@@ -349,3 +349,101 @@ TEST(Icons, SvgIsWellFormedWithASquareViewBox) {
 }
 
 } // namespace
+
+namespace {
+
+// The pictures drawn at two and three device pixels per pixel, for screens with a display
+// scale: the same pictures, in the same places, finer.
+class DensePictures : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        d = GetParam();
+        const std::string n = std::to_string(d);
+        sheet = load(("tile@" + n + "x.png").c_str());
+        felt = load(("bgnd@" + n + "x.png").c_str());
+        plainSheet = load("tile.png");
+        plainFelt = load("bgnd.png");
+        ASSERT_FALSE(sheet.isNull() || felt.isNull() || plainSheet.isNull() || plainFelt.isNull());
+    }
+    QImage denseFace(int index) const {
+        return sheet.copy((index % 9) * faceW * d, (index / 9) * faceH * d, faceW * d, faceH * d);
+    }
+    // A dense face brought down to 40 x 56 by averaging each d x d block.
+    QImage reduced(const QImage& dense) const {
+        QImage small(dense.width() / d, dense.height() / d, QImage::Format_ARGB32);
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int j = 0; j < d; ++j)
+                    for (int i = 0; i < d; ++i) {
+                        const QRgb c = dense.pixel(x * d + i, y * d + j);
+                        r += qRed(c), g += qGreen(c), b += qBlue(c);
+                    }
+                const int n = d * d;
+                small.setPixel(x, y, qRgb(r / n, g / n, b / n));
+            }
+        return small;
+    }
+    int d = 2;
+    QImage sheet, felt, plainSheet, plainFelt;
+};
+
+// A device pixel of a dense face is in a cut corner when its centre, measured in pixels of
+// the plain face, lies in one of the two corner triangles.
+bool inDenseCorner(int x, int y, int d) {
+    const double u = (x + 0.5) / d - 0.5, v = (y + 0.5) / d - 0.5;
+    return u + v <= 3 || (faceW - 1 - u) + (faceH - 1 - v) <= 3;
+}
+
+} // namespace
+
+TEST_P(DensePictures, AreThePlainPicturesTimesTheDensity) {
+    EXPECT_EQ(sheet.size(), QSize(360 * d, 280 * d));
+    EXPECT_EQ(felt.size(), QSize(287 * d, 287 * d));
+    const std::string icon = "icons/kelvaro-" + std::to_string(32 * d) + ".png";
+    EXPECT_EQ(load(icon.c_str()).size(), QSize(32 * d, 32 * d)) << icon;
+}
+
+TEST_P(DensePictures, OnlyTheCutCornersArePureBlack) {
+    for (int i = 0; i < 45; ++i) {
+        if (i == 35 || i == 43 || i == 44) continue;
+        const QImage f = denseFace(i);
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                ASSERT_EQ(isBlack(f.pixel(x, y)), inDenseCorner(x, y, d))
+                    << "face " << i << " device pixel (" << x << ", " << y << ")";
+    }
+    for (int i : {35, 43}) {
+        const QImage f = denseFace(i);
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                ASSERT_TRUE(isBlack(f.pixel(x, y))) << "face " << i;
+    }
+}
+
+// Each dense face, brought down to the plain size, is its own plain face and no other.
+TEST_P(DensePictures, EveryFaceShowsThePlainFacesPicture) {
+    std::vector<QImage> plain;
+    for (int i = 0; i < 45; ++i)
+        plain.push_back(face(plainSheet, i));
+    for (int i = 0; i < 45; ++i) {
+        if (i == 35 || i == 43) continue;
+        const QImage small = reduced(denseFace(i));
+        const double own = rmsDifference(small, plain[std::size_t(i)]);
+        EXPECT_LT(own, 30) << "face " << i;
+        for (int j = 0; j < 45; ++j) {
+            if (j == i || j == 35 || j == 43) continue;
+            EXPECT_LT(own, rmsDifference(small, plain[std::size_t(j)]))
+                << "face " << i << " looks more like face " << j;
+        }
+    }
+}
+
+TEST_P(DensePictures, FeltIsThePlainFeltFinerAndSeamless) {
+    EXPECT_TRUE(seamlessAcross(felt)) << "left and right edges";
+    EXPECT_TRUE(seamlessAcross(transposed(felt))) << "top and bottom edges";
+    EXPECT_LT(rmsDifference(reduced(felt), plainFelt), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, DensePictures, ::testing::Values(2, 3),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });

@@ -197,6 +197,11 @@ struct BadInput {
     std::string says; // a piece of the error line
 };
 
+// A case prints as its name, in gtest's messages as in the test's name.
+void PrintTo(const BadInput& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const std::string kLongLine = "2 1\n" + std::string(5000, ' ') + "1 1\n";
 
 const std::vector<BadInput> kBadInputs = {

@@ -468,6 +468,11 @@ struct RingCase {
     float tileWidth;
 };
 
+// "tiles_24px", in gtest's messages and as the test's name.
+void PrintTo(const RingCase& c, std::ostream* os) {
+    *os << "tiles_" << int(c.tileWidth) << "px";
+}
+
 class RingLine : public BoardFixture, public ::testing::WithParamInterface<RingCase> {};
 
 } // namespace
@@ -505,9 +510,10 @@ TEST_P(RingLine, StaysOffTheCellsItGoesRound) {
     EXPECT_GT(redInMargin, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, RingLine,
-    ::testing::Values(RingCase{18, 8, 1024, 768, 40}, RingCase{26, 14, 1024, 768, 32},
-                      RingCase{30, 16, 1024, 768, 24}, RingCase{26, 14, 640, 480, 16},
-                      RingCase{30, 16, 280, 255, 8}),
-    [](const auto& info) { return "tiles_" + std::to_string(int(info.param.tileWidth)) + "px"; });
+INSTANTIATE_TEST_SUITE_P(Scales, RingLine,
+                         ::testing::Values(RingCase{18, 8, 1024, 768, 40},
+                                           RingCase{26, 14, 1024, 768, 32},
+                                           RingCase{30, 16, 1024, 768, 24},
+                                           RingCase{26, 14, 640, 480, 16},
+                                           RingCase{30, 16, 280, 255, 8}),
+                         ::testing::PrintToStringParamName());

@@ -40,7 +40,7 @@ double FeltPainter::valueNoise(const std::vector<double>& values, int cells, dou
     return top + (bottom - top) * sv;
 }
 
-QImage FeltPainter::paint(int size, std::uint32_t seed) {
+QImage FeltPainter::paint(int size, std::uint32_t seed, int density) {
     FeltPainter p(size, seed);
     const int n = size;
     auto wrap = [n](int i) { return ((i % n) + n) % n; };
@@ -71,18 +71,32 @@ QImage FeltPainter::paint(int size, std::uint32_t seed) {
     const auto medium = p.lattice(17);
     const auto hue = p.lattice(4);
 
-    QImage img(n, n, QImage::Format_RGB32);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
+    // The fuzz between felt pixels, wrapping round; at a felt pixel itself its own value.
+    auto fuzzAt = [&](double x, double y) {
+        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        const double fx = x - x0, fy = y - y0;
+        auto at = [&](int i, int j) { return fuzz[std::size_t(wrap(j)) * n + wrap(i)]; };
+        if (fx == 0 && fy == 0) return at(x0, y0);
+        const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+        const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+        return top + (bottom - top) * fy;
+    };
+
+    QImage img(n * density, n * density, QImage::Format_RGB32);
+    for (int dy = 0; dy < img.height(); ++dy)
+        for (int dx = 0; dx < img.width(); ++dx) {
+            // The device pixel's centre in felt pixels; at density 1 the pixel's own index.
+            const double x = (dx + 0.5) / density - 0.5;
+            const double y = (dy + 0.5) / density - 0.5;
             const double mottle =
                 0.65 * p.valueNoise(coarse, 7, x, y) + 0.35 * p.valueNoise(medium, 17, x, y);
-            const double f = std::clamp(fuzz[std::size_t(y) * n + x], -1.0, 1.0);
+            const double f = std::clamp(fuzzAt(x, y), -1.0, 1.0);
             const double light = 1.0 + 0.12 * mottle + 0.10 * f;
             const double h = p.valueNoise(hue, 4, x, y);
             const double r = (16 + 3 * h) * light;
             const double g = 50 * light;
             const double b = (26 - 3 * h) * light;
-            img.setPixel(x, y,
+            img.setPixel(dx, dy,
                          qRgb(std::clamp(int(std::lround(r)), 1, 255),
                               std::clamp(int(std::lround(g)), 1, 255),
                               std::clamp(int(std::lround(b)), 1, 255)));

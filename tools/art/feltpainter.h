@@ -9,8 +9,11 @@
 class FeltPainter {
 public:
     // A felt of size x size pixels that repeats seamlessly in both directions: every
-    // ingredient is periodic in the picture's own size.
-    static QImage paint(int size, std::uint32_t seed);
+    // ingredient is periodic in the picture's own size. At a density of 2 or 3 the same felt
+    // is drawn with that many device pixels per felt pixel (size * density across): the
+    // noise is measured at each device pixel's centre, the fibres interpolated between the
+    // felt pixels, so it is finer, not enlarged.
+    static QImage paint(int size, std::uint32_t seed, int density = 1);
 
 private:
     FeltPainter(int size, std::uint32_t seed);

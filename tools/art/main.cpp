@@ -51,9 +51,18 @@ int main(int argc, char** argv) {
     if (!save(felt, resources + QStringLiteral("/bgnd.png")) ||
         !save(sheet, resources + QStringLiteral("/tile.png")))
         return fail(QStringLiteral("cannot write the pictures into ") + resources);
+    // The same pictures for screens of two and three device pixels per pixel.
+    for (int density : {2, 3}) {
+        const QImage denseFelt = FeltPainter::paint(287, 20261222, density);
+        const QImage denseSheet = TilePainter::paintSheet(denseFelt, density);
+        if (!save(denseFelt, resources + QStringLiteral("/bgnd@%1x.png").arg(density)) ||
+            !save(denseSheet, resources + QStringLiteral("/tile@%1x.png").arg(density)))
+            return fail(QStringLiteral("cannot write the pictures into ") + resources);
+    }
 
+    // 32 is the about box's icon; 64 and 96 are the same at two and three device pixels.
     QList<QImage> icons;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64, 96, 128, 256}) {
         icons.append(IconPainter::paint(size));
         const QString path = resources + QStringLiteral("/icons/kelvaro-%1.png").arg(size);
         if (!save(icons.back(), path)) return fail(QStringLiteral("cannot write ") + path);

@@ -32,11 +32,19 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-bool inCorner(int x, int y) {
-    return x + y <= 3 || (W - 1 - x) + (H - 1 - y) <= 3;
+// A device pixel's centre in sheet pixels, shifted so that at density 1 it is the pixel's own
+// index: the body's diagonals and shading are measured there, its straight edges by the sheet
+// pixel the device pixel falls in.
+double centreAt(int device, int density) {
+    return (device + 0.5) / density - 0.5;
 }
 
 } // namespace
+
+bool TilePainter::inCorner(int x, int y, int density) {
+    const double u = centreAt(x, density), v = centreAt(y, density);
+    return u + v <= 3 || (W - 1 - u) + (H - 1 - v) <= 3;
+}
 
 bool TilePainter::checkFonts(QString* problem) {
     const QStringList families = QFontDatabase::families();
@@ -69,71 +77,80 @@ QFont TilePainter::latinFont(double pixels, bool bold, bool condensed) {
 // The tile without a picture: a 1-pixel rim, a 3-pixel side (the tile's thickness) along the
 // right and bottom, and the ivory face with a light top-left and a shaded bottom-right bevel.
 // The two cut corners are pure black so the felt shows through them on the board.
-QImage TilePainter::tileBody() {
-    QImage img(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const int d1 = x + y;
-            const int d2 = (W - 1 - x) + (H - 1 - y);
+// At a higher density the straight rims and sides are as many device pixels wide as the
+// density, and the diagonals (the cut corners and the rims along them) and the shading are
+// measured at each device pixel's centre, so they come out finer rather than stepped.
+QImage TilePainter::tileBody(int density) {
+    QImage img(W * density, H * density, QImage::Format_RGB32);
+    for (int dy = 0; dy < img.height(); ++dy)
+        for (int dx = 0; dx < img.width(); ++dx) {
+            const int x = dx / density, y = dy / density; // the sheet pixel
+            const double u = centreAt(dx, density), v = centreAt(dy, density);
+            const double d1 = u + v;
+            const double d2 = (W - 1 - u) + (H - 1 - v);
             QColor c;
             if (d1 <= 3 || d2 <= 3)
                 c = QColor(0, 0, 0);
-            else if (d1 == 4 || x == 0 || y == 0)
+            else if (d1 <= 4 || x == 0 || y == 0)
                 c = inks::rimLight;
-            else if (d2 == 4 || x == W - 1 || y == H - 1)
+            else if (d2 <= 4 || x == W - 1 || y == H - 1)
                 c = inks::rimDark;
             else if (x >= W - 4 || y >= H - 4) {
                 // The side: the bottom face of the block is a little darker than the right.
-                const bool bottom = y >= H - 4 && (H - 1 - y) <= (W - 1 - x);
-                c = mix(inks::sideTop, inks::sideBottom, double(y) / H);
+                const bool bottom = y >= H - 4 && (H - 1 - v) <= (W - 1 - u);
+                c = mix(inks::sideTop, inks::sideBottom, v / H);
                 if (bottom) c = mix(c, inks::sideBottom, 0.45);
                 if (x == W - 4 || y == H - 4) c = c.darker(112);
-            } else if (d1 == 5 || x == 1 || y == 1)
+            } else if (d1 <= 5 || x == 1 || y == 1)
                 c = inks::faceLight;
             else if (x == W - 5 || y == H - 5)
                 c = inks::faceShade;
             else {
-                c = mix(inks::faceTop, inks::faceBottom, double(y) / H);
+                c = mix(inks::faceTop, inks::faceBottom, v / H);
                 // A soft glow towards the top left makes the face read as slightly domed.
-                const double glow = std::max(0.0, 1.0 - (x + y) / 30.0);
+                const double glow = std::max(0.0, 1.0 - d1 / 30.0);
                 c = mix(c, inks::faceLight, glow * 0.35);
             }
-            img.setPixel(x, y, c.rgb());
+            img.setPixel(dx, dy, c.rgb());
         }
     return img;
 }
 
-void TilePainter::setCorners(QImage& face) {
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            if (inCorner(x, y))
+void TilePainter::setCorners(QImage& face, int density) {
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            if (inCorner(x, y, density))
                 face.setPixel(x, y, qRgb(0, 0, 0));
             else if ((face.pixel(x, y) & 0xffffff) == 0)
                 face.setPixel(x, y, qRgb(1, 1, 1)); // only the corners are pure black
         }
 }
 
-QImage TilePainter::paintSheet(const QImage& felt) {
-    QImage sheet(W * columns, H * rows, QImage::Format_RGB32);
+QImage TilePainter::paintSheet(const QImage& felt, int density) {
+    QImage sheet(W * columns * density, H * rows * density, QImage::Format_RGB32);
     QPainter p(&sheet);
     for (int i = 0; i < faceCount; ++i)
-        p.drawImage(QPoint((i % columns) * W, (i / columns) * H), paintFace(i, felt));
+        p.drawImage(QPoint((i % columns) * W * density, (i / columns) * H * density),
+                    paintFace(i, felt, density));
     return sheet;
 }
 
-QImage TilePainter::paintFace(int index, const QImage& felt) {
+QImage TilePainter::paintFace(int index, const QImage& felt, int density) {
     if (index == 35 || index == 43) {
-        QImage black(W, H, QImage::Format_RGB32);
+        QImage black(W * density, H * density, QImage::Format_RGB32);
         black.fill(qRgb(0, 0, 0));
         return black;
     }
-    if (index == 44) return felt.copy(0, 0, W, H).convertToFormat(QImage::Format_RGB32);
+    if (index == 44)
+        return felt.copy(0, 0, W * density, H * density).convertToFormat(QImage::Format_RGB32);
 
-    QImage face = tileBody();
+    QImage face = tileBody(density);
     {
         QPainter p(&face);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        // Everything below is drawn in sheet pixels.
+        p.scale(density, density);
         p.setClipRect(inner);
         TilePainter t(p);
         if (index < 9)
@@ -167,7 +184,7 @@ QImage TilePainter::paintFace(int index, const QImage& felt) {
         else
             t.chrysanthemum();
     }
-    setCorners(face);
+    setCorners(face, density);
     return face;
 }
 

@@ -24,16 +24,22 @@ public:
     // substitute font never slips into the committed pictures.
     static bool checkFonts(QString* problem);
 
-    // The 360 x 280 sheet: face i at column i % 9, row i / 9.
-    static QImage paintSheet(const QImage& felt);
-    // One 40 x 56 face; `felt` is the texture face 44 is cut from.
-    static QImage paintFace(int index, const QImage& felt);
+    // The sheet at `density` device pixels per sheet pixel (1, 2 or 3): 360 x 280 at 1, face
+    // i at column i % 9, row i / 9. `felt` is the felt of the same density.
+    static QImage paintSheet(const QImage& felt, int density = 1);
+    // One face, 40 x 56 times the density; `felt` is the texture face 44 is cut from.
+    static QImage paintFace(int index, const QImage& felt, int density = 1);
+
+    // Whether device pixel (x, y) of a face at this density lies in one of the two cut
+    // corners: at density 1 the pixels with x + y <= 3 and (39 - x) + (55 - y) <= 3, at
+    // higher densities the same triangles measured at the device pixels' centres.
+    static bool inCorner(int x, int y, int density);
 
 private:
     explicit TilePainter(QPainter& p) : p(p) {}
 
-    static QImage tileBody();
-    static void setCorners(QImage& face);
+    static QImage tileBody(int density);
+    static void setCorners(QImage& face, int density);
 
     void characters(int n);
     void circles(int n);

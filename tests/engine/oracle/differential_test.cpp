@@ -44,6 +44,11 @@ std::string sizeName(Size s) {
     return std::to_string(s.w) + "x" + std::to_string(s.h);
 }
 
+// "18x8", in gtest's messages and as the test's name.
+void PrintTo(Size s, std::ostream* os) {
+    *os << sizeName(s);
+}
+
 // The grid as text, one line per row, for failure messages.
 std::string picture(const std::vector<std::int32_t>& field, std::int32_t w) {
     std::string text;
@@ -72,6 +77,11 @@ struct DealCase {
     Size size;
     std::int32_t shuffle;
 };
+
+// "18x8_shuffle5", in gtest's messages and as the test's name.
+void PrintTo(const DealCase& c, std::ostream* os) {
+    *os << sizeName(c.size) << "_shuffle" << c.shuffle;
+}
 
 class SameDeals : public testing::TestWithParam<DealCase> {};
 
@@ -108,10 +118,7 @@ std::vector<DealCase> dealCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, SameDeals, testing::ValuesIn(dealCases()),
-                         [](const testing::TestParamInfo<DealCase>& info) {
-                             return sizeName(info.param.size) + "_shuffle" +
-                                    std::to_string(info.param.shuffle);
-                         });
+                         testing::PrintToStringParamName());
 
 // ---------------------------------------------------------------- random positions
 
@@ -287,9 +294,7 @@ TEST_P(RandomPositions, LinesHintsAndClearingsMatchTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, RandomPositions, testing::ValuesIn(kSizes),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return sizeName(info.param);
-                         });
+                         testing::PrintToStringParamName());
 
 // ---------------------------------------------------------------- every way the cells change
 
@@ -321,11 +326,8 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
         case 3:
         case 4:
             what = "a move";
-            if (board.getHint_I(x1, y1, x2, y2, line)) {
-                board.madeMove(x1, y1, x2, y2);
-                board.SetField(x1, y1, 0);
-                board.SetField(x2, y2, 0);
-            }
+            if (board.getHint_I(x1, y1, x2, y2, line) && !board.removePair(x1, y1, x2, y2))
+                FAIL() << "the hint's pair could not be removed at step " << step;
             break;
         case 5:
             what = "undo";
@@ -405,6 +407,10 @@ struct OddCase {
     Size size;
     std::vector<std::int32_t> ids; // dealt in pairs at random cells
 };
+
+void PrintTo(const OddCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OddPositions : public testing::TestWithParam<OddCase> {};
 
