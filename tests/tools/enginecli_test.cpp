@@ -1,12 +1,14 @@
 // Tests of the kelvaro-engine commands: their output formats and their answers to bad input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/boardrules.h"
+#include "engine/dealsignature.h"
 #include "tools/engine/enginecli.h"
 
 namespace {
@@ -117,6 +119,16 @@ TEST(EngineCli, SolveGivesHintsErrorForEveryBadGrid) {
         EXPECT_EQ(solve.out, "") << grid;
         EXPECT_EQ(solve.err, hint.err) << grid;
     }
+}
+
+// The tool prints the digest the engine's tests pin, so it can be checked by hand.
+TEST(EngineCli, SignaturePrintsTheDigestOfTheFixedDeals) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx",
+                  static_cast<unsigned long long>(dealSignature()));
+    const Outcome r = run({"signature"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string(digits) + " 120 deals\n");
 }
 
 TEST(EngineCli, LayoutPrintsTheSortedPattern) {
@@ -281,6 +293,7 @@ const std::vector<BadInput> kBadInputs = {
      "cell (2, 0) is outside the 2x1 grid"},
     {"PathCellInTheRing", {"path", "-1", "0", "1", "0"}, "2 1\n1 1\n", "cell (-1, 0)"},
     {"PathOnAShortRow", {"path", "0", "0", "1", "0"}, "2 1\n1\n", "line 2: expected 2 ids"},
+    {"SignatureWithAnArgument", {"signature", "1"}, "", "signature takes no arguments"},
     {"SolveBudgetWithoutValue", {"solve", "--budget"}, "2 1\n1 1\n", "--budget needs a value"},
     {"SolveBudgetZero",
      {"solve", "--budget", "0"},

@@ -36,6 +36,12 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
     fail("solve: status ${status}, printed\n${out}\nexpected\n${expected}${err}")
 endif()
 
+# The deal signature: 16 hexadecimal digits and the number of deals.
+run_tool("" signature)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f] 120 deals\n$")
+    fail("signature: status ${status}, printed\n${out}${err}")
+endif()
+
 # A deal of the largest board: 16 rows of 30 ids, an empty line, every id an even number of times.
 run_tool("" deal --size 30x16 --level hard --seed 1)
 string(REGEX MATCHALL "[^\n]+" rows "${out}")

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <istream>
 #include <limits>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/boardrules.h"
+#include "engine/dealsignature.h"
 #include "engine/solver.h"
 
 namespace {
@@ -30,7 +32,8 @@ const char* const kUsage =
     "       kelvaro-engine layout --size WxH\n"
     "       kelvaro-engine time --size WxH --level easy|medium|hard --seed N [--count K]\n"
     "       kelvaro-engine hint | path X1 Y1 X2 Y2 | solvable   (grid on standard input)\n"
-    "       kelvaro-engine solve [--budget N]                    (grid on standard input)\n";
+    "       kelvaro-engine solve [--budget N]                    (grid on standard input)\n"
+    "       kelvaro-engine signature      (the digest of the fixed deals the tests pin)\n";
 
 // Where a command stops with bad input: the one line of text that says what and where.
 struct Error {
@@ -433,13 +436,27 @@ int solve(const std::vector<std::string>& args, std::istream& in, std::ostream& 
     return 0;
 }
 
+// The deal signature: the digest of the deals of the fixed seeds on every size and level, in
+// 16 hexadecimal digits, then how many deals it took in.
+int signature(const std::vector<std::string>& args, std::ostream& out, Error& error) {
+    if (args.size() > 1) {
+        error.message = "signature takes no arguments, found '" + args[1] + "'";
+        return kBadInput;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx",
+                  static_cast<unsigned long long>(dealSignature()));
+    out << digits << ' ' << kSignatureDeals << " deals\n";
+    return 0;
+}
+
 } // namespace
 
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     if (args.empty()) {
         err << "kelvaro-engine: no command given (deal, layout, time, hint, path, solvable, "
-               "solve; help)\n";
+               "solve, signature; help)\n";
         return kBadInput;
     }
     const std::string& command = args[0];
@@ -468,9 +485,11 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
         status = path(args, in, result, error);
     else if (command == "solve")
         status = solve(args, in, result, error);
+    else if (command == "signature")
+        status = signature(args, result, error);
     else
         error.message = "unknown command '" + command +
-                        "' (deal, layout, time, hint, path, solvable, solve; help)";
+                        "' (deal, layout, time, hint, path, solvable, solve, signature; help)";
 
     if (status != 0) {
         err << "kelvaro-engine: " << error.message << '\n';

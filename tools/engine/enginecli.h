@@ -15,5 +15,6 @@
 //   time --size WxH --level easy|medium|hard --seed N [--count K]   ("median_ms M max_ms X")
 //   hint | path X1 Y1 X2 Y2 | solvable     (a grid on `in`: "W H", then H rows of W ids)
 //   solve [--budget N]   (a grid on `in`: "yes" and one "x1 y1 x2 y2" a pair, "no", "undecided")
+//   signature            ("<16 hex digits> 120 deals": the digest the tests pin)
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err);
