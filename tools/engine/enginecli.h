@@ -7,8 +7,9 @@
 #include <vector>
 
 // Runs one command. `args` are the arguments after the program name; grids are read from
-// `in`. Results go to `out`; on bad input one line goes to `err`, nothing to `out`, and the
-// result is 2. Returns 0 on success.
+// `in`. Results go to `out`; on bad input (or a failure to read `in`) one line goes to `err`,
+// nothing to `out`, and the result is 2. When `out` cannot be written or flushed, one line
+// says so on `err` and the result is 2 as well. Returns 0 on success.
 //
 //   deal --size WxH --level easy|medium|hard --seed N [--count K]
 //   layout --size WxH
