@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #pragma once
 
+#include "engine/solver.h"
 #include "platform/window.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,9 @@ public:
     std::int32_t SizeCode() const { return sizeCode; }
     std::int32_t SpeedCode() const { return speedCode; }
     std::int32_t LevelCode() const { return levelCode; }
+    // The work budget of the exact search behind "Is game solvable?" (kDefaultSolveBudget
+    // unless a test sets a smaller one).
+    void SetSolveBudget(std::int64_t work) { solveBudget = work; }
 
     // The rules shown by Help > Rules, in English; the alert shows them translated.
     static const char kRulesText[];
@@ -77,6 +81,7 @@ private:
     void openHallOfFame(int score, int time, int width, int height);
     // The text of the "Is game solvable?" alert: greedy clearing first, exact search after.
     QString solvableAnswer();
+    std::int64_t solveBudget = kDefaultSolveBudget;
     void alert(const QString& title, const QString& text);
 
     QMenuBar* menuBar = nullptr;
