@@ -1,17 +1,21 @@
-// TApp: the application object; it opens the main window and the about box, and keeps the
-// game to one running copy per user.
+// TApp: the application object; it opens the main window and the about box, keeps the game to
+// one running copy per user and display, and quits in order on a signal or the session's end.
 #include "app/app.h"
 
 #include "about/abouttext.h"
 #include "about/aboutwindow.h"
 #include "app/mainwindow.h"
+#include "app/quitsignals.h"
 #include "app/singlelaunch.h"
+#include "platform/platformcodes.h"
 #include "platform/resources.h"
+#include "settings/tpreferences.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 
 const char app_sign[] = "application/x-vnd.Tamn-Kelva";
@@ -32,15 +36,44 @@ TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLa
     }
     QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
                      [this] { bringForward(); });
+
+    // A logout or shutdown sends SIGTERM (a closed terminal SIGHUP, Ctrl+C SIGINT); the desktop
+    // session asks for the data first. Each runs the quit of the menu, so the options are
+    // written. The handlers only hand the signal to the event loop.
+    quitSignals = std::make_unique<QuitSignals>();
+    QObject::connect(quitSignals.get(), &QuitSignals::quitRequested, launch.get(),
+                     [this] { quitInOrder(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, launch.get(),
+                     [this](QSessionManager&) {
+                         // The session may end the process once this returns: the options go
+                         // now; the quit follows from the queue.
+                         if (mainWindow) mainWindow->SaveOptions();
+                         quitInOrder();
+                     });
+    // Any other end of the loop (Qt's own quit) also stops taking launches before the
+    // windows, and with them the options, are saved.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, launch.get(),
+                     [this] { launch->release(); });
 }
 
 TApp::~TApp() = default;
+
+void TApp::quitInOrder() {
+    PostMessage(B_QUIT_REQUESTED);
+}
+
+bool TApp::QuitRequested() {
+    if (!platform::Application::QuitRequested()) return false;
+    launch->release();
+    return true;
+}
 
 bool TApp::claimLaunch() {
     return launch->claim();
 }
 
 void TApp::ReadyToRun() {
+    TPreferences::RemoveLeftovers("Kelvaro_prefs");
     mainWindow = new TMainWindow(platform::Rect(100, 100, 699, 514));
     mainWindow->Show();
 }

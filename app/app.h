@@ -1,5 +1,5 @@
-// TApp: the application object; it opens the main window and the about box, and keeps the
-// game to one running copy per user.
+// TApp: the application object; it opens the main window and the about box, keeps the game to
+// one running copy per user and display, and quits in order on a signal or the session's end.
 #pragma once
 
 #include "platform/application.h"
@@ -9,6 +9,7 @@
 #include <memory>
 
 class QTranslator;
+class QuitSignals;
 class SingleLaunch;
 class TMainWindow;
 
@@ -20,12 +21,18 @@ public:
     TApp();
     ~TApp() override;
 
-    // True when no other copy of the game runs for this user; otherwise the running copy has
-    // been asked to bring its window forward, and this one should end without running.
+    // True when no other copy of the game runs for this user on this display; otherwise the
+    // running copy has been asked to bring its window forward, and this one should end
+    // without running.
     bool claimLaunch();
 
-    // Opens the main window at (100, 100)-(699, 514).
+    // Removes what killed saves left in the settings folder, then opens the main window at
+    // (100, 100)-(699, 514).
     void ReadyToRun() override;
+    // Quits as the base does; once the windows agree, this copy takes no more launches (its
+    // server closes and the lock is given up) before anything is saved, so a start during the
+    // quit opens a window of its own.
+    bool QuitRequested() override;
     // Opens a new about box at (300, 200).
     void AboutRequested() override;
 
@@ -35,10 +42,13 @@ public:
 private:
     void bringForward();
     void loadTranslations();
+    // SIGTERM, SIGINT, SIGHUP and the session's end: the same quit as the menu's.
+    void quitInOrder();
 
     // Not owned: a shown window owns itself. Null once it is gone.
     QPointer<TMainWindow> mainWindow;
     std::unique_ptr<SingleLaunch> launch;
+    std::unique_ptr<QuitSignals> quitSignals;
     // The game's texts and Qt's own (the line edit's menu) in the desktop's language; empty
     // when there is no translation for it.
     std::unique_ptr<QTranslator> gameTexts;

@@ -4,7 +4,6 @@
 
 #include "app/score.h"
 #include "codes/messagecodes.h"
-#include "engine/solver.h"
 #include "fame/famewnd.h"
 #include "platform/alert.h"
 #include "platform/application.h"
@@ -177,6 +176,10 @@ TMainWindow::TMainWindow(Rect frame)
 }
 
 TMainWindow::~TMainWindow() {
+    SaveOptions();
+}
+
+void TMainWindow::SaveOptions() const {
     TPreferences prefs(kPrefsFile);
     prefs.SetInt32("Size", sizeCode);
     prefs.SetInt32("Speed", speedCode);
@@ -327,10 +330,11 @@ QString TMainWindow::solvableAnswer() {
             cells.push_back(boardView->GetField(x, y));
 
     const InputHold hold;
+    const std::int64_t budget = solveBudget;
     QEventLoop loop;
     SolveResult result;
     std::thread search([&] {
-        result = solveClearing(w, h, cells);
+        result = solveClearing(w, h, cells, budget);
         QMetaObject::invokeMethod(
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });

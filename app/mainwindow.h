@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #pragma once
 
+#include "engine/solver.h"
 #include "platform/window.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,11 @@ public:
     // the first game is dealt once the window runs.
     explicit TMainWindow(platform::Rect frame);
     // Writes the size, speed and level in force to the settings file.
+    // Writes the options (SaveOptions).
     ~TMainWindow() override;
+    // Stores "Size", "Speed" and "Level" in the settings file when they changed; a failure goes
+    // to standard error, since this runs while the game quits.
+    void SaveOptions() const;
 
     void MessageReceived(platform::Message* message) override;
     // Closing the window ends the program: the application is asked to quit.
@@ -56,6 +61,9 @@ public:
     std::int32_t SizeCode() const { return sizeCode; }
     std::int32_t SpeedCode() const { return speedCode; }
     std::int32_t LevelCode() const { return levelCode; }
+    // The work budget of the exact search behind "Is game solvable?" (kDefaultSolveBudget
+    // unless a test sets a smaller one).
+    void SetSolveBudget(std::int64_t work) { solveBudget = work; }
 
     // The rules shown by Help > Rules, in English; the alert shows them translated.
     static const char kRulesText[];
@@ -73,6 +81,7 @@ private:
     void openHallOfFame(int score, int time, int width, int height);
     // The text of the "Is game solvable?" alert: greedy clearing first, exact search after.
     QString solvableAnswer();
+    std::int64_t solveBudget = kDefaultSolveBudget;
     void alert(const QString& title, const QString& text);
 
     QMenuBar* menuBar = nullptr;

@@ -876,6 +876,19 @@ void BoardRules::redo() {
     undoList.push_back(m);
 }
 
+bool BoardRules::removePair(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int32_t id = GetField(x1, y1);
+    if (id == 0 || (x1 == x2 && y1 == y2) || GetField(x2, y2) != id || !findPath(x1, y1, x2, y2)) {
+        clearHistory();
+        return false;
+    }
+    madeMove(x1, y1, x2, y2);
+    drawArrow(x1, y1, x2, y2);
+    SetField(x1, y1, 0);
+    SetField(x2, y2, 0);
+    return true;
+}
+
 bool BoardRules::canUndo() const {
     return !undoList.empty();
 }
@@ -889,6 +902,8 @@ bool BoardRules::canRedo() const {
 void BoardRules::updateField(int32_t, int32_t) {}
 
 void BoardRules::redrawAll() {}
+
+void BoardRules::drawArrow(int32_t, int32_t, int32_t, int32_t) {}
 
 void BoardRules::undrawArrow() {
     if (path[0].x == -2) return;

@@ -139,6 +139,16 @@ public:
     bool canUndo() const;
     bool canRedo() const;
 
+    // --- A move
+
+    // Remove the pair (x1, y1), (x2, y2) if the rules allow it: two different cells of the
+    // grid holding the same tile, joined by findPath. Then the line is left in `path`, the
+    // removal is recorded with the first tile first (madeMove), the line is shown (drawArrow)
+    // while both tiles are still there, and both cells are emptied without a redraw (the view
+    // keeps the two tiles on the screen until it erases the line); true. Otherwise `path`
+    // holds no line, nothing else changes, and the answer is false.
+    bool removePair(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
     // --- View hooks. The engine calls these; the view overrides them.
 
     // Have one cell (or a ring position) redrawn. Base: nothing. Called by undo and redo for
@@ -146,6 +156,9 @@ public:
     virtual void updateField(std::int32_t x, std::int32_t y);
     // Have the whole board redrawn. Base: nothing. Called once at the end of newGame.
     virtual void redrawAll();
+    // Show the joining line held in `path` from the tile at (x1, y1) to the one at (x2, y2),
+    // both still on the board. Base: nothing. Called by removePair.
+    virtual void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Erase the joining line held in `path`. Base: if there is a line, walk its segments,
     // clear the highlight of every grid cell it passes (end tiles included) and call
     // updateField on each position, then clearHistory. With no line it does nothing. Called

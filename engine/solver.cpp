@@ -3,6 +3,7 @@
 #include "engine/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <unordered_map>
 #include <unordered_set>
@@ -56,6 +57,8 @@ uint64_t splitMix(uint64_t& state) {
 // Kinds of at most this many tiles keep their tiles and joinable pairs as 64-bit masks;
 // larger ones (only hand-made grids have them) are searched pair by pair.
 constexpr std::size_t kMaxMatched = 64;
+// The work limits of the attempts before the last, which runs to the end of the budget.
+constexpr std::array<int64_t, 6> kAttempts{25'000, 25'000, 50'000, 50'000, 100'000, 100'000};
 // Pairing searches over more tiles than this remember the sets that cannot be paired off.
 constexpr int kMemoFrom = 10;
 
@@ -84,6 +87,8 @@ private:
     };
 
     bool clearFromHere(bool lookForDeadlock);
+    // In the order of trial: never; with random tie-breaks: every other time.
+    bool coinSaysSwitch() { return shuffle != 0 && (splitMix(shuffle) & 1) != 0; }
     void propagate();
     bool deadlocked();
     void refresh(Kind& kind);
@@ -102,6 +107,8 @@ private:
     int32_t height;
     int64_t budget;
     int64_t work = 0;
+    int64_t attemptEnd = 0; // where the work of the current attempt stops
+    uint64_t shuffle = 0;   // 0: the order of trial; else the state of its random tie-breaks
     bool exhausted = false;
     bool badInput = false;
 
@@ -229,7 +236,7 @@ void Search::noteEmptied(std::size_t e, int32_t cell) {
 
 bool Search::spend(int64_t amount) {
     work += amount;
-    if (work > budget) exhausted = true;
+    if (work > std::min(budget, attemptEnd)) exhausted = true;
     return !exhausted;
 }
 
@@ -253,7 +260,25 @@ SolveResult Search::run() {
         result.answer = Clearing::notClearable;
         return result;
     }
-    const bool cleared = clearFromHere(false);
+    // A first guess that goes wrong high up can cost the depth-first search a great deal
+    // of work before it comes back to it, and which position suffers depends on the order of
+    // trial. So the search starts over a few times with a limit of work, in the order of
+    // trial and then with ties broken at random (a fixed sequence, so answers repeat), and
+    // then runs to the end of the budget. The states proved unclearable are kept from one
+    // attempt to the next: a proof found in one holds in all.
+    bool cleared = false;
+    for (std::size_t attempt = 0;; ++attempt) {
+        const bool last = attempt == kAttempts.size();
+        attemptEnd = last ? budget : work + kAttempts[attempt];
+        shuffle = attempt == 0 || last ? 0 : 0x9e3779b97f4a7c15 * attempt;
+        cleared = clearFromHere(false);
+        if (cleared || !exhausted || last || work >= budget) break;
+        // Start over: every tile back, every commitment forgotten, every kind worked out anew.
+        undoTo(0, 0);
+        exhausted = false;
+        ++version;
+        ++epoch;
+    }
     result.work = std::min(work, budget);
     if (cleared) {
         result.answer = Clearing::clearable;
@@ -298,13 +323,14 @@ bool Search::clearFromHere(bool lookForDeadlock) {
         if (kind.left == 0 || !kind.masked) continue;
         const uint64_t free = freeTiles(kind);
         const int count = std::popcount(free);
-        if (count == 0 || (tile >= 0 && count >= bestFree)) continue;
+        if (count == 0 || (tile >= 0 && count > bestFree)) continue;
+        if (tile >= 0 && count == bestFree && !coinSaysSwitch()) continue;
         int chosen = -1;
         int fewest = 65;
         for (uint64_t f = free; f != 0; f &= f - 1) {
             const int k = std::countr_zero(f);
             const int joined = std::popcount(kind.joins[k] & free);
-            if (joined > 0 && joined < fewest) {
+            if (joined > 0 && (joined < fewest || (joined == fewest && coinSaysSwitch()))) {
                 fewest = joined;
                 chosen = k;
             }
@@ -319,6 +345,15 @@ bool Search::clearFromHere(bool lookForDeadlock) {
         for (const uint64_t group : {now, others & ~now})
             for (uint64_t f = group; f != 0; f &= f - 1)
                 partners.push_back(kind.cells[std::countr_zero(f)]);
+        if (shuffle != 0) {
+            // Each group in a random order, the joinable partners still first.
+            const auto mix = [&](std::size_t from, std::size_t to) {
+                for (std::size_t q = to; q > from + 1; --q)
+                    std::swap(partners[q - 1], partners[from + splitMix(shuffle) % (q - from)]);
+            };
+            mix(0, joinedNow);
+            mix(joinedNow, partners.size());
+        }
     }
     for (std::size_t k = 0; tile < 0 && k < kinds.size(); ++k) {
         if (kinds[k].left == 0 || kinds[k].masked) continue;

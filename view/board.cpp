@@ -524,15 +524,8 @@ void Board::Marked(int32_t x, int32_t y) {
         return;
     }
 
-    if (!findPath(markX, markY, x, y)) {
-        clearHistory();
-        return;
-    }
-    madeMove(markX, markY, x, y);
-    drawArrow(markX, markY, x, y);
-    // The two tiles stay on the screen, highlighted, until the line is erased.
-    SetField(markX, markY, 0);
-    SetField(x, y, 0);
+    // The line is drawn and the two tiles stay on the screen, highlighted, until it is erased.
+    if (!removePair(markX, markY, x, y)) return;
     markX = markY = -1;
 
     int32_t hx1, hy1, hx2, hy2;

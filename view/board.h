@@ -89,7 +89,7 @@ public:
     // Invalidates the whole view.
     void redrawAll() override;
     // Highlights both end tiles and strokes the line held in `path`; arrowTime = delay.
-    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     // Erases the line held in `path`, clears the highlights along it and forgets it.
     void undrawArrow() override;
     // The centre of a path point in view pixels, where the line turns.

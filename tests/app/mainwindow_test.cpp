@@ -354,23 +354,15 @@ TEST_F(AppTest, SolvableAlertSearchesWhereTheGreedyClearingFails) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// A position the search cannot settle within its budget: the alert says so and guesses
-// nothing. (Random play of an 18x8 deal reached it; it is clearable, but proving that takes
-// more than ten times the work the menu command allows.)
+// When the search runs out of its budget the alert says so and guesses nothing.
 TEST_F(AppTest, SolvableAlertSaysWhenTheSearchGaveUp) {
     openWindow();
     Board* board = window->BoardView();
     AlertCatcher alerts;
-    placeRows(board, {{9, 41, 18, 8, 43, 0, 24, 1, 21, 6, 5, 25, 23, 11, 39, 12, 0, 25},
-                      {15, 1, 13, 19, 11, 25, 39, 15, 38, 28, 41, 10, 40, 0, 0, 3, 14, 24},
-                      {0, 26, 23, 5, 17, 1, 27, 3, 3, 7, 3, 13, 41, 14, 23, 21, 37, 42},
-                      {9, 15, 23, 20, 28, 24, 20, 6, 41, 13, 42, 38, 27, 17, 9, 22, 21, 10},
-                      {0, 6, 20, 27, 7, 37, 19, 0, 16, 42, 39, 11, 14, 7, 37, 22, 31, 38},
-                      {8, 13, 11, 40, 42, 17, 2, 0, 8, 5, 12, 31, 22, 15, 38, 16, 22, 10},
-                      {39, 14, 19, 16, 28, 10, 18, 2, 6, 8, 31, 12, 9, 1, 16, 19, 21, 4},
-                      {37, 24, 4, 31, 20, 25, 26, 2, 28, 18, 17, 2, 5, 7, 43, 18, 27, 12}});
-    ASSERT_FALSE(board->solvable(false));
+    clearBoard(window);
+    placeRows(board, {{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}});
     const std::vector<std::int32_t> before = cells(window);
+    window->SetSolveBudget(3);
 
     command(MSG_SOLVABLE);
     ASSERT_EQ(alerts.Alerts().size(), 1u);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -432,6 +433,28 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     ASSERT_TRUE(session.x().focus(w.id));
     session.x().key("ctrl+q");
     EXPECT_EQ(game.waitFor(5s), std::optional<int>(0));
+}
+
+// A logout sends SIGTERM: the game quits in order and the size chosen in this session is in
+// the file.
+TEST_F(EndToEnd, TermSignalAfterASizeChangeWritesTheSize) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
+    const auto sizes = openFirstSubmenu(w, 2);
+    ASSERT_TRUE(sizes) << "the Options > Size menu did not open";
+    const QRect items = sizes->frame; // five items of equal height: 14x6 is the first
+    session.x().click(QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
+    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
+
+    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+    ASSERT_EQ(game.waitFor(5s), std::optional<int>(0)) << "the game did not quit on SIGTERM";
+    const SettingsFile settings = SettingsFile::read(session.settingsFile());
+    ASSERT_TRUE(settings.valid) << settings.error;
+    EXPECT_EQ(settings.int32("Size"), 300);
+    EXPECT_EQ(settings.int32("Speed"), 308);
+    EXPECT_EQ(settings.int32("Level"), 312);
 }
 
 // Starting the game while it runs leaves the one window and the second process ends.

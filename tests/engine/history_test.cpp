@@ -10,14 +10,13 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// Plays a removal as the board view does (record it, then empty both cells) and forgets its
-// line, as the view does once the line has been shown.
+// Plays a removal as the board view does (removePair: record it, show the line, empty both
+// cells) and forgets its line, as the view does once the line has been shown.
 void play(TestBoard& board, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    ASSERT_EQ(board.GetField(x1, y1), board.GetField(x2, y2));
-    ASSERT_TRUE(board.findPath(x1, y1, x2, y2));
-    board.madeMove(x1, y1, x2, y2);
-    board.SetField(x1, y1, 0);
-    board.SetField(x2, y2, 0);
+    ASSERT_TRUE(board.removePair(x1, y1, x2, y2));
+    ASSERT_FALSE(board.calls.empty());
+    ASSERT_EQ(board.calls.back().rfind("drawArrow", 0), 0u);
+    board.calls.pop_back();
     board.clearHistory();
 }
 
@@ -167,6 +166,60 @@ TEST(History, ErasingWithoutALineDoesNothing) {
     EXPECT_TRUE(board.GetMarked(0, 0));
     EXPECT_TRUE(board.calls.empty());
 }
+
+// One move: the line is found and left in the path, the removal recorded with the first tile
+// first, the line shown while both tiles are still there, then both cells emptied (no
+// redraw: the view keeps them until it erases the line). A later move empties the redo list.
+TEST(RemovePair, RecordsShowsThenEmpties) {
+    TestBoard board({"1.22", "1.33"});
+    play(board, 2, 0, 3, 0);
+    board.undo();
+    ASSERT_TRUE(board.canRedo());
+    board.calls.clear();
+    ASSERT_TRUE(board.removePair(3, 1, 2, 1));
+    EXPECT_EQ(board.GetUndoList(), (MoveList{{3, 2, 1, 1, 3}}));
+    EXPECT_FALSE(board.canRedo());
+    EXPECT_EQ(board.GetPath(), (Path{{{3, 1}, {2, 1}, {-2, -2}, {-2, -2}}}));
+    EXPECT_EQ(board.calls, (Calls{"drawArrow 3 1 2 1 tiles 3 3"}));
+    EXPECT_EQ(board.picture(), (std::vector<std::string>{"1.22", "1..."}));
+}
+
+struct RefusedPair {
+    const char* name;
+    History first, second;
+};
+
+class RemovePairRefuses : public testing::TestWithParam<RefusedPair> {};
+
+// Anything the rules do not allow changes nothing but the path, which then holds no line.
+TEST_P(RemovePairRefuses, AndChangesNothing) {
+    const RefusedPair& c = GetParam();
+    // The 1s at (3, 2) and (4, 3) are crossed with two 2s: a line between them needs four
+    // segments.
+    const std::vector<std::string> start = {"1.22..", "1.33..", "...12.", "...21.", "......"};
+    TestBoard board(start);
+    play(board, 2, 1, 3, 1);
+    board.undo();
+    ASSERT_TRUE(board.canRedo());
+    board.calls.clear();
+    board.setPath({{{0, 0}, {0, 1}, {-2, -2}, {-2, -2}}});
+    EXPECT_FALSE(board.removePair(c.first.x, c.first.y, c.second.x, c.second.y));
+    EXPECT_EQ(board.picture(), start);
+    EXPECT_EQ(board.GetPath(), kNoPath);
+    EXPECT_FALSE(board.canUndo());
+    EXPECT_TRUE(board.canRedo());
+    EXPECT_TRUE(board.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(History, RemovePairRefuses,
+                         testing::Values(RefusedPair{"TwoDifferentIds", {0, 0}, {2, 0}},
+                                         RefusedPair{"OneCellTwice", {0, 0}, {0, 0}},
+                                         RefusedPair{"TwoEmptyCells", {1, 0}, {1, 1}},
+                                         RefusedPair{"ACellOutsideTheGrid", {0, 0}, {0, 5}},
+                                         RefusedPair{"ALineOfFourSegments", {3, 2}, {4, 3}}),
+                         [](const testing::TestParamInfo<RefusedPair>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(History, NewGameForgetsTheHistory) {
     TestBoard board(5);

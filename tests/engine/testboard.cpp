@@ -51,6 +51,13 @@ void TestBoard::redrawAll() {
     BoardRules::redrawAll();
 }
 
+void TestBoard::drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    calls.push_back("drawArrow " + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                    std::to_string(x2) + " " + std::to_string(y2) + " tiles " +
+                    std::to_string(GetField(x1, y1)) + " " + std::to_string(GetField(x2, y2)));
+    BoardRules::drawArrow(x1, y1, x2, y2);
+}
+
 void TestBoard::undrawArrow() {
     calls.push_back("undrawArrow");
     BoardRules::undrawArrow();

@@ -13,7 +13,7 @@ std::int32_t idOfChar(char c);
 char charOfId(std::int32_t id);
 
 // BoardRules with its protected state opened up for tests, and a log of the hook calls:
-// "update x y", "redrawAll", "undrawArrow".
+// "update x y", "redrawAll", "undrawArrow", "drawArrow ...".
 class TestBoard : public BoardRules {
 public:
     using BoardRules::BoardRules;
@@ -34,6 +34,8 @@ public:
     void updateField(std::int32_t x, std::int32_t y) override;
     void redrawAll() override;
     void undrawArrow() override;
+    // Logged as "drawArrow x1 y1 x2 y2 tiles A B", with the ids the two cells hold then.
+    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
 
     std::vector<std::string> calls;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Debian package of the game as a user's machine would take it: lintian finds no
-# error, dpkg installs it, the installed game starts (offscreen), keeps running and ends
-# without a crash on SIGTERM, and dpkg removes it leaving none of its files behind.
+# error, dpkg installs it, the installed game starts (offscreen), keeps running and quits in
+# order on SIGTERM, and dpkg removes it leaving none of its files behind.
 # Needs root (or sudo) and lintian (scripts/install-deps --package).
 # Usage: check-deb.sh PACKAGE.deb
 set -euo pipefail
@@ -65,14 +65,12 @@ done
 [[ -n $(find "$work/runtime" -type s) ]] || fail "the game did not start: $(cat "$work/log")"
 sleep 1
 kill -0 "$game" 2>/dev/null || fail "the game ended at once: $(cat "$work/log")"
-# SIGTERM ends it: by its orderly quit (status 0) or by the signal's default action (143),
-# never by a crash.
+# SIGTERM runs its orderly quit, which ends with status 0.
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 game=
-[[ $status -eq 0 || $status -eq 143 ]] ||
-    fail "the game ended with status $status on SIGTERM: $(cat "$work/log")"
+[[ $status -eq 0 ]] || fail "the game ended with status $status on SIGTERM: $(cat "$work/log")"
 
 echo "check-deb: dpkg -r"
 "${sudo[@]}" dpkg -r "$name" >/dev/null || fail "dpkg -r failed"
@@ -82,4 +80,4 @@ fi
 for f in $files; do
     [[ ! -e $f ]] || fail "$f is left after the removal"
 done
-echo "check-deb: $(echo "$files" | wc -l) files installed, the game ran (status $status on SIGTERM), all removed"
+echo "check-deb: $(echo "$files" | wc -l) files installed, the game ran and quit on SIGTERM, all removed"

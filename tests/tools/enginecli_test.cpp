@@ -1,12 +1,14 @@
 // Tests of the kelvaro-engine commands: their output formats and their answers to bad input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/boardrules.h"
+#include "engine/dealsignature.h"
 #include "tools/engine/enginecli.h"
 
 namespace {
@@ -117,6 +119,95 @@ TEST(EngineCli, SolveGivesHintsErrorForEveryBadGrid) {
         EXPECT_EQ(solve.out, "") << grid;
         EXPECT_EQ(solve.err, hint.err) << grid;
     }
+}
+
+// The tool prints the digest the engine's tests pin, so it can be checked by hand.
+TEST(EngineCli, SignaturePrintsTheDigestOfTheFixedDeals) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx",
+                  static_cast<unsigned long long>(dealSignature()));
+    const Outcome r = run({"signature"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string(digits) + " 120 deals\n");
+}
+
+// A stream buffer that can take nothing (a full disk) or give nothing (a read that fails).
+class BrokenBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int_type underflow() override { throw std::ios_base::failure("the device failed"); }
+};
+
+// Output that cannot be written is an error, whatever the command: one line on the error
+// stream and status 2, never a success.
+TEST(EngineCli, OutputThatCannotBeWrittenIsAnError) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"help"}, {"layout", "--size", "14x6"}, {"signature"}, {"hint"}, {"solve"}};
+    for (const auto& args : commands) {
+        BrokenBuffer broken;
+        std::ostream out(&broken);
+        std::istringstream in("2 1\n4 4\n");
+        std::ostringstream err;
+        EXPECT_EQ(runEngineCommand(args, in, out, err), 2) << args[0];
+        const auto errLines = lines(err.str());
+        ASSERT_EQ(errLines.size(), 1u) << err.str();
+        EXPECT_EQ(errLines[0].rfind("kelvaro-engine: the output could not be written", 0), 0u)
+            << errLines[0];
+    }
+}
+
+// A read that fails is named as such, not taken for the end of the input.
+TEST(EngineCli, AFailedReadIsNamedAsSuch) {
+    for (const char* command : {"hint", "solvable", "solve"}) {
+        BrokenBuffer broken;
+        std::istream in(&broken);
+        std::ostringstream out, err;
+        EXPECT_EQ(runEngineCommand({command}, in, out, err), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "kelvaro-engine: line 1: the input could not be read\n") << command;
+    }
+}
+
+struct ShownInput {
+    const char* name;
+    std::string text;  // an id on an otherwise good one-tile grid
+    std::string shown; // how the error line shows it
+};
+
+class ShownInputs : public testing::TestWithParam<ShownInput> {};
+
+// Offending input is shown quoted, with what a terminal would not show plainly escaped and
+// long text cut, so that the error line stays one readable line.
+TEST_P(ShownInputs, AreEscapedAndCut) {
+    const ShownInput& c = GetParam();
+    const Outcome r = run({"hint"}, "1 1\n" + c.text + "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "kelvaro-engine: line 2, column 0: " + c.shown + " is not a tile id from 0 to 45\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineCli, ShownInputs,
+    testing::Values(
+        ShownInput{"PlainText", "x1", "'x1'"},
+        ShownInput{"ControlBytes", std::string("a\x01\x7f\x1b[2J", 7), "'a\\x01\\x7f\\x1b[2J'"},
+        ShownInput{"NulAndBackspace", std::string("a\0b\bc", 5), "'a\\x00b\\x08c'"},
+        ShownInput{"BytesThatAreNotUtf8", "\xff\xc3(\xe2\x82", "'\\xff\\xc3(\\xe2\\x82'"},
+        ShownInput{"OverlongAndSurrogate", "\xc0\xaf\xed\xa0\x80", "'\\xc0\\xaf\\xed\\xa0\\x80'"},
+        ShownInput{"Utf8IsKept", "caf\xc3\xa9\xe2\x82\xac", "'caf\xc3\xa9\xe2\x82\xac'"},
+        ShownInput{"QuoteAndBackslash", "it's\\", "'it\\'s\\\\'"},
+        ShownInput{"LongTextIsCut", std::string(300, '7'), "'" + std::string(40, '7') + "'..."}),
+    [](const testing::TestParamInfo<ShownInput>& info) { return std::string(info.param.name); });
+
+TEST(EngineCli, AnOutOfRangeNumberSaysItsRange) {
+    EXPECT_EQ(run({"path", "5000000000", "0", "1", "0"}, "2 1\n1 1\n").err,
+              "kelvaro-engine: path: '5000000000' is out of range: columns go from 0 to 29, rows "
+              "from 0 to 15\n");
+    EXPECT_EQ(run({"path", "0", "0", "1", "0x"}, "2 1\n1 1\n").err,
+              "kelvaro-engine: path: '0x' is not a number\n");
+    EXPECT_NE(run({"deal", "--size", "14x6", "--level", "easy", "--seed", "99999999999"})
+                  .err.find("'99999999999' is not a number from 0 to 4294967295"),
+              std::string::npos);
 }
 
 TEST(EngineCli, LayoutPrintsTheSortedPattern) {
@@ -281,6 +372,7 @@ const std::vector<BadInput> kBadInputs = {
      "cell (2, 0) is outside the 2x1 grid"},
     {"PathCellInTheRing", {"path", "-1", "0", "1", "0"}, "2 1\n1 1\n", "cell (-1, 0)"},
     {"PathOnAShortRow", {"path", "0", "0", "1", "0"}, "2 1\n1\n", "line 2: expected 2 ids"},
+    {"SignatureWithAnArgument", {"signature", "1"}, "", "signature takes no arguments"},
     {"SolveBudgetWithoutValue", {"solve", "--budget"}, "2 1\n1 1\n", "--budget needs a value"},
     {"SolveBudgetZero",
      {"solve", "--budget", "0"},

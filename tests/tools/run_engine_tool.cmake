@@ -36,6 +36,27 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
     fail("solve: status ${status}, printed\n${out}\nexpected\n${expected}${err}")
 endif()
 
+# The deal signature: 16 hexadecimal digits and the number of deals.
+run_tool("" signature)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f] 120 deals\n$")
+    fail("signature: status ${status}, printed\n${out}${err}")
+endif()
+
+# Output that cannot be written (a full disk) is an error, not a success.
+execute_process(COMMAND ${TOOL} layout --size 30x16 OUTPUT_FILE /dev/full
+    ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 2 OR NOT err MATCHES "^kelvaro-engine: the output could not be written")
+    fail("layout > /dev/full: status ${status}, error\n${err}")
+endif()
+
+# A read that fails (a folder given as the input) is named as such.
+execute_process(COMMAND ${TOOL} hint INPUT_FILE ${FIXTURES}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR
+   NOT err STREQUAL "kelvaro-engine: line 1: the input could not be read\n")
+    fail("hint < folder: status ${status}, printed\n${out}error\n${err}")
+endif()
+
 # A deal of the largest board: 16 rows of 30 ids, an empty line, every id an even number of times.
 run_tool("" deal --size 30x16 --level hard --seed 1)
 string(REGEX MATCHALL "[^\n]+" rows "${out}")

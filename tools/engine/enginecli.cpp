@@ -2,9 +2,12 @@
 #include "tools/engine/enginecli.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <map>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "engine/boardrules.h"
+#include "engine/dealsignature.h"
 #include "engine/solver.h"
 
 namespace {
@@ -30,7 +34,73 @@ const char* const kUsage =
     "       kelvaro-engine layout --size WxH\n"
     "       kelvaro-engine time --size WxH --level easy|medium|hard --seed N [--count K]\n"
     "       kelvaro-engine hint | path X1 Y1 X2 Y2 | solvable   (grid on standard input)\n"
-    "       kelvaro-engine solve [--budget N]                    (grid on standard input)\n";
+    "       kelvaro-engine solve [--budget N]                    (grid on standard input)\n"
+    "       kelvaro-engine signature      (the digest of the fixed deals the tests pin)\n";
+
+// Text from the input or the arguments as an error line shows it: in single quotes, with
+// control characters, bytes that are not UTF-8, the quote and the backslash escaped (\n, \t,
+// \xHH, \', \\), and cut after kShownCharacters characters (marked by "..." after the
+// closing quote), so that a long or binary input keeps the line short and readable.
+constexpr std::size_t kShownCharacters = 40;
+
+// The length of the UTF-8 sequence of a printable character at text[i], or 0 when the bytes
+// there are not one (a stray or overlong byte, a surrogate, a C1 control character).
+std::size_t printableUtf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) {
+        return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
+    };
+    const auto continuation = [&](std::size_t k, unsigned lo, unsigned hi) {
+        return byte(k) >= lo && byte(k) <= hi;
+    };
+    const unsigned c = byte(i);
+    if (c == 0xc2) return continuation(i + 1, 0xa0, 0xbf) ? 2 : 0; // U+0080..U+009F are C1
+    if (c >= 0xc3 && c <= 0xdf) return continuation(i + 1, 0x80, 0xbf) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        const unsigned lo = c == 0xe0 ? 0xa0 : 0x80;
+        const unsigned hi = c == 0xed ? 0x9f : 0xbf;
+        return continuation(i + 1, lo, hi) && continuation(i + 2, 0x80, 0xbf) ? 3 : 0;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        const unsigned lo = c == 0xf0 ? 0x90 : 0x80;
+        const unsigned hi = c == 0xf4 ? 0x8f : 0xbf;
+        return continuation(i + 1, lo, hi) && continuation(i + 2, 0x80, 0xbf) &&
+                       continuation(i + 3, 0x80, 0xbf)
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+std::string quoted(std::string_view text) {
+    std::string shown = "'";
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && characters < kShownCharacters; ++characters) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            if (c == '\'' || c == '\\') shown += '\\';
+            shown += static_cast<char>(c);
+            ++i;
+        } else if (const std::size_t n = printableUtf8Length(text, i); n > 0) {
+            shown.append(text.substr(i, n));
+            i += n;
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            if (c == '\n')
+                shown += "\\n";
+            else if (c == '\r')
+                shown += "\\r";
+            else if (c == '\t')
+                shown += "\\t";
+            else
+                shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+            ++i;
+        }
+    }
+    shown += '\'';
+    if (i < text.size()) shown += "...";
+    return shown;
+}
 
 // Where a command stops with bad input: the one line of text that says what and where.
 struct Error {
@@ -74,7 +144,7 @@ bool parseOptions(const std::vector<std::string>& args, std::size_t from,
         for (const std::string& a : allowed)
             known = known || name == "--" + a;
         if (!known) {
-            error.message = "unknown option '" + name + "' for " + args[0];
+            error.message = "unknown option " + quoted(name) + " for " + args[0];
             return false;
         }
         if (i + 1 >= args.size()) {
@@ -97,8 +167,8 @@ bool requireSize(const std::map<std::string, std::string>& options, Size& size, 
     }
     const auto parsed = parseBoardSize(it->second);
     if (!parsed) {
-        error.message =
-            "--size '" + it->second + "' is not a board size (14x6, 18x8, 24x12, 26x14 or 30x16)";
+        error.message = "--size " + quoted(it->second) +
+                        " is not a board size (14x6, 18x8, 24x12, 26x14 or 30x16)";
         return false;
     }
     size = *parsed;
@@ -113,7 +183,7 @@ bool requireLevel(const std::map<std::string, std::string>& options, std::int32_
     if (level == options.end() || !levels.contains(level->second)) {
         error.message = level == options.end()
                             ? "missing option --level"
-                            : "--level '" + level->second + "' is not easy, medium or hard";
+                            : "--level " + quoted(level->second) + " is not easy, medium or hard";
         return false;
     }
     shuffle = levels.at(level->second);
@@ -130,8 +200,8 @@ bool requireSeed(const std::map<std::string, std::string>& options, std::int64_t
         seedText == options.end() ? std::nullopt : parseInteger(seedText->second, 0, kMaxSeed);
     if (!parsed) {
         error.message = seedText == options.end() ? "missing option --seed"
-                                                  : "--seed '" + seedText->second +
-                                                        "' is not a number from 0 to 4294967295";
+                                                  : "--seed " + quoted(seedText->second) +
+                                                        " is not a number from 0 to 4294967295";
         return false;
     }
     seed = *parsed;
@@ -155,7 +225,8 @@ void printPath(const Path& path, std::ostream& out) {
 // ---------------------------------------------------------------- reading a grid
 
 // Reads one line of at most kMaxLineLength characters (without its end of line). False at
-// the end of the input; a longer line is an error, so bad input never grows memory unbounded.
+// the end of the input; a longer line is an error, so bad input never grows memory unbounded,
+// and so is a failure to read.
 bool readLine(std::istream& in, std::string& line, int lineNumber, Error& error) {
     line.clear();
     std::istream::int_type c;
@@ -166,6 +237,11 @@ bool readLine(std::istream& in, std::string& line, int lineNumber, Error& error)
             return false;
         }
         line.push_back(static_cast<char>(c));
+    }
+    // The stream ends at the end of the input, or when reading failed: the two are told apart.
+    if (in.bad()) {
+        error.message = "line " + std::to_string(lineNumber) + ": the input could not be read";
+        return false;
     }
     return !line.empty();
 }
@@ -195,7 +271,7 @@ bool readGrid(std::istream& in, BoardRules& board, Error& error) {
     if (!w || !h) {
         error.message = "line 1: expected the grid size 'W H' with W from 1 to " +
                         std::to_string(kMaxWidth) + " and H from 1 to " +
-                        std::to_string(kMaxHeight) + ", found '" + line + "'";
+                        std::to_string(kMaxHeight) + ", found " + quoted(line);
         return false;
     }
     const auto width = static_cast<std::int32_t>(*w);
@@ -221,8 +297,8 @@ bool readGrid(std::istream& in, BoardRules& board, Error& error) {
             const auto id = parseInteger(ids[x], 0, kMaxId);
             if (!id) {
                 error.message = "line " + std::to_string(lineNumber) + ", column " +
-                                std::to_string(x) + ": '" + ids[x] +
-                                "' is not a tile id from 0 to " + std::to_string(kMaxId);
+                                std::to_string(x) + ": " + quoted(ids[x]) +
+                                " is not a tile id from 0 to " + std::to_string(kMaxId);
                 return false;
             }
             board.SetField(x, y, static_cast<std::int32_t>(*id));
@@ -259,7 +335,7 @@ bool parseDealOptions(const std::vector<std::string>& args, std::int64_t maxCoun
     if (const auto countText = options.find("count"); countText != options.end()) {
         const auto parsed = parseInteger(countText->second, 1, maxCount);
         if (!parsed) {
-            error.message = "--count '" + countText->second + "' is not a number from 1 to " +
+            error.message = "--count " + quoted(countText->second) + " is not a number from 1 to " +
                             std::to_string(maxCount);
             return false;
         }
@@ -360,7 +436,18 @@ int path(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         const auto v = parseInteger(args[i + 1], std::numeric_limits<std::int32_t>::min(),
                                     std::numeric_limits<std::int32_t>::max());
         if (!v) {
-            error.message = "path: '" + args[i + 1] + "' is not a number";
+            // A whole number too large for a cell is out of range, not "not a number".
+            const std::string_view text = args[i + 1];
+            const std::string_view digits =
+                text.empty() || (text[0] != '-' && text[0] != '+') ? text : text.substr(1);
+            const bool whole =
+                !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+            error.message =
+                "path: " + quoted(text) +
+                (whole ? " is out of range: columns go from 0 to " + std::to_string(kMaxWidth - 1) +
+                             ", rows from 0 to " + std::to_string(kMaxHeight - 1)
+                       : std::string(" is not a number"));
             return kBadInput;
         }
         cell[i] = static_cast<std::int32_t>(*v);
@@ -404,7 +491,7 @@ int solve(const std::vector<std::string>& args, std::istream& in, std::ostream& 
     if (const auto text = options.find("budget"); text != options.end()) {
         const auto parsed = parseInteger(text->second, 1, kMaxBudget);
         if (!parsed) {
-            error.message = "--budget '" + text->second + "' is not a number from 1 to " +
+            error.message = "--budget " + quoted(text->second) + " is not a number from 1 to " +
                             std::to_string(kMaxBudget);
             return kBadInput;
         }
@@ -433,19 +520,43 @@ int solve(const std::vector<std::string>& args, std::istream& in, std::ostream& 
     return 0;
 }
 
+// The deal signature: the digest of the deals of the fixed seeds on every size and level, in
+// 16 hexadecimal digits, then how many deals it took in.
+int signature(const std::vector<std::string>& args, std::ostream& out, Error& error) {
+    if (args.size() > 1) {
+        error.message = "signature takes no arguments, found " + quoted(args[1]);
+        return kBadInput;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx",
+                  static_cast<unsigned long long>(dealSignature()));
+    out << digits << ' ' << kSignatureDeals << " deals\n";
+    return 0;
+}
+
 } // namespace
 
 int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     if (args.empty()) {
         err << "kelvaro-engine: no command given (deal, layout, time, hint, path, solvable, "
-               "solve; help)\n";
+               "solve, signature; help)\n";
         return kBadInput;
     }
     const std::string& command = args[0];
+    // The answer is given only when it was written: a failed write or flush is an error.
+    const auto written = [&] {
+        errno = 0;
+        out.flush();
+        if (out) return 0;
+        const int cause = errno;
+        err << "kelvaro-engine: the output could not be written"
+            << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << '\n';
+        return kBadInput;
+    };
     if (command == "help" || command == "--help" || command == "-h") {
         out << kUsage;
-        return 0;
+        return written();
     }
 
     // Every command checks all of its input before it prints anything, so bad input never
@@ -461,20 +572,22 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
         status = timeDeals(args, result, error);
     else if (command == "hint" || command == "solvable") {
         if (args.size() > 1)
-            error.message = command + " takes no arguments, found '" + args[1] + "'";
+            error.message = command + " takes no arguments, found " + quoted(args[1]);
         else
             status = command == "hint" ? hint(in, result, error) : solvable(in, result, error);
     } else if (command == "path")
         status = path(args, in, result, error);
     else if (command == "solve")
         status = solve(args, in, result, error);
+    else if (command == "signature")
+        status = signature(args, result, error);
     else
-        error.message = "unknown command '" + command +
-                        "' (deal, layout, time, hint, path, solvable, solve; help)";
+        error.message = "unknown command " + quoted(command) +
+                        " (deal, layout, time, hint, path, solvable, solve, signature; help)";
 
     if (status != 0) {
         err << "kelvaro-engine: " << error.message << '\n';
         return kBadInput;
     }
-    return 0;
+    return written();
 }

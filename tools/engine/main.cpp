@@ -6,6 +6,9 @@
 #include "tools/engine/enginecli.h"
 
 int main(int argc, char** argv) {
+    // Streams of their own rather than the C library's: a failed read then shows as a failed
+    // stream (not as the end of the input), and a failed write as one at the flush.
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     return runEngineCommand(args, std::cin, std::cout, std::cerr);
 }

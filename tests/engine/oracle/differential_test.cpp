@@ -326,11 +326,8 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
         case 3:
         case 4:
             what = "a move";
-            if (board.getHint_I(x1, y1, x2, y2, line)) {
-                board.madeMove(x1, y1, x2, y2);
-                board.SetField(x1, y1, 0);
-                board.SetField(x2, y2, 0);
-            }
+            if (board.getHint_I(x1, y1, x2, y2, line) && !board.removePair(x1, y1, x2, y2))
+                FAIL() << "the hint's pair could not be removed at step " << step;
             break;
         case 5:
             what = "undo";
