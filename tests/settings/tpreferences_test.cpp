@@ -642,3 +642,19 @@ TEST_F(Settings, TheDocumentedExampleLoads) {
     EXPECT_EQ(s, "30x16");
     EXPECT_EQ(prefs.GetFloat("Volume", 0), 0.75f);
 }
+
+// A store that cannot save when it goes (the options at quit) says so on standard error, with
+// the file and the reason; one that had nothing to save says nothing.
+TEST_F(Settings, FailedSaveOnDestructionGoesToStandardError) {
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(file.c_str(), 0700), 0); // a folder in the file's place
+    ::testing::internal::CaptureStderr();
+    { TPreferences prefs("Kelvaro_prefs"); }
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 304);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "kelvaro: the settings could not be saved to " + file +
+                       ": something other than a file is in its place\n");
+}
