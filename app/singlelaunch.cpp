@@ -196,9 +196,9 @@ void SingleLaunch::acceptConnections() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto handle = [this, socket] {
             if (!socket->readAll().contains("activate") || !server.isListening()) return;
+            emit activationRequested();
             socket->write(kAnswer);
             socket->flush();
-            emit activationRequested();
         };
         connect(socket, &QLocalSocket::readyRead, this, handle);
         // The request may have arrived together with the connection.

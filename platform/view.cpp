@@ -13,7 +13,13 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -201,10 +207,24 @@ void View::Invalidate() {
     Invalidate(Bounds());
 }
 
+// The background is not painted at once when it is a tiled bitmap: faces drawn in the
+// lighter-wins mode over a part of it that nothing has touched yet are blended with the
+// tiles directly, and whatever they leave uncovered gets the background when Draw returns or
+// as soon as anything else is drawn. Each device pixel is then written once rather than twice,
+// which is most of a full redraw's time. The result is the same as filling first.
 void View::Invalidate(Rect rect) {
     QRect q = rect.ToQRect() & logicalBounds();
     if (q.isEmpty()) return;
-    fillBackground(q);
+    materializePending();
+    if (!bitmap_ && !viewBitmap_.isNull() && !backing_.isNull()) {
+        pending_.active = true;
+        pending_.rect = deviceRect(q, float(backing_.devicePixelRatio())) & backing_.rect();
+        pending_.done.clear();
+        for (auto& bucket : pending_.buckets)
+            bucket.clear();
+    } else {
+        fillBackground(q);
+    }
     drawn_ = true;
     auto saved = clip_;
     clip_ = saved ? (*saved & q) : q;
@@ -212,7 +232,70 @@ void View::Invalidate(Rect rect) {
     Draw(Rect::FromQRect(q));
     --drawDepth_;
     clip_ = saved;
+    materializePending();
     touch(q);
+}
+
+// The device pixels of the pending background that no blended draw covered: swept in bands
+// of rows within which the same draws are crossed, the gaps between them filled.
+void View::materializePending() {
+    if (!pending_.active) return;
+    pending_.active = false;
+    const QRect area = pending_.rect;
+    if (area.isEmpty()) return;
+    std::vector<int> edges{area.top(), area.bottom() + 1};
+    for (const QRect& d : pending_.done) {
+        edges.push_back(d.top());
+        edges.push_back(d.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int top = edges[i], bottom = edges[i + 1] - 1;
+        if (top < area.top() || bottom > area.bottom()) continue;
+        spans.clear();
+        for (const QRect& d : pending_.done)
+            if (d.top() <= top && d.bottom() >= bottom) spans.emplace_back(d.left(), d.right());
+        std::sort(spans.begin(), spans.end());
+        int x = area.left();
+        for (const auto& [left, right] : spans) {
+            if (left > x) fillDevice(QRect(QPoint(x, top), QPoint(left - 1, bottom)));
+            x = std::max(x, right + 1);
+        }
+        if (x <= area.right()) fillDevice(QRect(QPoint(x, top), QPoint(area.right(), bottom)));
+    }
+    pending_.done.clear();
+}
+
+// Whether a blended draw of the device rectangle r may stand in for the background under it:
+// r lies in the pending area and overlaps no earlier blended draw (found through a coarse grid
+// of buckets, so a redraw of hundreds of faces stays linear).
+bool View::claimPending(const QRect& r) {
+    if (!pending_.active || !pending_.rect.contains(r)) return false;
+    constexpr int kBucket = 128;
+    const int columns = (backing_.width() + kBucket - 1) / kBucket;
+    const int rows = (backing_.height() + kBucket - 1) / kBucket;
+    if (pending_.columns != columns || int(pending_.buckets.size()) != columns * rows) {
+        pending_.columns = columns;
+        pending_.buckets.assign(std::size_t(columns * rows), {});
+        for (std::size_t i = 0; i < pending_.done.size(); ++i) {
+            const QRect& d = pending_.done[i];
+            for (int by = d.top() / kBucket; by <= d.bottom() / kBucket; ++by)
+                for (int bx = d.left() / kBucket; bx <= d.right() / kBucket; ++bx)
+                    pending_.buckets[std::size_t(by * columns + bx)].push_back(int(i));
+        }
+    }
+    for (int by = r.top() / kBucket; by <= r.bottom() / kBucket; ++by)
+        for (int bx = r.left() / kBucket; bx <= r.right() / kBucket; ++bx)
+            for (int i : pending_.buckets[std::size_t(by * columns + bx)])
+                if (pending_.done[std::size_t(i)].intersects(r)) return false;
+    const int index = int(pending_.done.size());
+    pending_.done.push_back(r);
+    for (int by = r.top() / kBucket; by <= r.bottom() / kBucket; ++by)
+        for (int bx = r.left() / kBucket; bx <= r.right() / kBucket; ++bx)
+            pending_.buckets[std::size_t(by * columns + bx)].push_back(index);
+    return true;
 }
 
 // Drawing inside Draw stays within the invalidated rectangle, which Invalidate marks once, so
@@ -224,6 +307,7 @@ void View::touch(const QRect& r) {
 }
 
 void View::Flush() {
+    materializePending();
     if (dirty_.isEmpty()) return;
     QRect r = dirty_;
     dirty_ = QRect();
@@ -270,19 +354,15 @@ public:
 };
 
 void View::fillBackground(const QRect& r) {
+    materializePending();
     QImage& img = target();
     if (img.isNull()) return;
-    const float ratio = float(img.devicePixelRatio());
-    const QRect d = deviceRect(r, ratio);
-    DevicePainter dp(img);
-    QPainter& p = dp.painter;
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (viewBitmap_.isNull()) {
-        p.fillRect(d, viewColor_.ToQColor());
-        return;
-    }
-    // The texture is anchored at the view's (0, 0) and repeats every bitmap width in device
-    // pixels: the bitmap as it is when its ratio is the view's, else scaled to that ratio.
+    fillDevice(deviceRect(r, float(img.devicePixelRatio())));
+}
+
+// The background bitmap in device pixels: as it is when its ratio is the view's, else scaled
+// to that ratio. It is anchored at the view's (0, 0) and repeats every texture width.
+const QImage& View::texture(float ratio) {
     if (viewTexture_.isNull() || viewTextureRatio_ != ratio) {
         const QSizeF size = viewBitmap_.deviceIndependentSize() * ratio;
         viewTexture_ = viewBitmap_.devicePixelRatio() == ratio
@@ -290,10 +370,25 @@ void View::fillBackground(const QRect& r) {
                            : viewBitmap_.scaled(QSize(int(std::lround(size.width())),
                                                       int(std::lround(size.height()))),
                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        viewTexture_ = viewTexture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         viewTexture_.setDevicePixelRatio(1);
         viewTextureRatio_ = ratio;
     }
-    p.fillRect(d, QBrush(viewTexture_));
+    return viewTexture_;
+}
+
+void View::fillDevice(const QRect& d) {
+    QImage& img = target();
+    if (img.isNull() || d.isEmpty()) return;
+    const float ratio = float(img.devicePixelRatio());
+    const QImage& tiles = viewBitmap_.isNull() ? viewBitmap_ : texture(ratio);
+    DevicePainter dp(img);
+    QPainter& p = dp.painter;
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (tiles.isNull())
+        p.fillRect(d, viewColor_.ToQColor());
+    else
+        p.fillRect(d, QBrush(tiles));
 }
 
 void View::preparePainter(QPainter& p) const {
@@ -316,6 +411,7 @@ static QColor drawingColor(Color c, drawing_mode mode, const QImage& target) {
 }
 
 void View::StrokeLine(Point a, Point b) {
+    materializePending();
     QImage& img = target();
     if (img.isNull()) return;
     QPainter p(&img);
@@ -344,6 +440,7 @@ void View::StrokeLine(Point a, Point b) {
 
 void View::FillRect(Rect rect, pattern pat) {
     if (!rect.IsValid()) return;
+    materializePending();
     QImage& img = target();
     if (img.isNull()) return;
     const QColor colour = drawingColor(pat == B_SOLID_LOW ? lowColor_ : highColor_, mode_, img);
@@ -363,14 +460,34 @@ bool isWhole(float v) {
 }
 
 // Per byte, the larger of the two: for 32-bit pixels that is the lighter of each channel.
-// Blocks of a fixed 16 bytes, so that the compiler turns them into vector instructions.
+// Sixteen bytes at a time with one vector instruction where the processor has it (every
+// x86-64 does).
 void maxRow(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int bytes) {
     int i = 0;
-    for (; i + 16 <= bytes; i += 16)
-        for (int k = 0; k < 16; ++k)
-            dst[i + k] = src[i + k] > dst[i + k] ? src[i + k] : dst[i + k];
+#ifdef __SSE2__
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_max_epu8(a, b));
+    }
+#endif
     for (; i < bytes; ++i)
         dst[i] = src[i] > dst[i] ? src[i] : dst[i];
+}
+
+// The same with the background taken from `under` instead of dst, which is only written.
+void maxRowOver(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src,
+                const std::uint8_t* __restrict under, int bytes) {
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_max_epu8(a, b));
+    }
+#endif
+    for (; i < bytes; ++i)
+        dst[i] = src[i] > under[i] ? src[i] : under[i];
 }
 
 } // namespace
@@ -389,12 +506,34 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
     visible &= source.rect().translated(dst.topLeft() - src.topLeft());
     if (visible.isEmpty()) return true;
     QPoint offset = src.topLeft() - dst.topLeft();
+    // Over background that is still to be painted: each row gets its background tiles, then
+    // the face, while the row is at hand.
+    const QImage* tiles = nullptr;
+    if (claimPending(visible))
+        tiles = &texture(float(img.devicePixelRatio()));
+    else
+        materializePending();
+    // Row pointers from the first row on: scanLine would check for sharing on every row.
+    std::uint8_t* dstBits = img.bits();
+    const qsizetype dstStride = img.bytesPerLine();
+    const std::uint8_t* srcBits = source.constBits();
+    const qsizetype srcStride = source.bytesPerLine();
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        auto* d = reinterpret_cast<std::uint8_t*>(img.scanLine(y)) + visible.left() * 4;
-        const auto* sp =
-            reinterpret_cast<const std::uint8_t*>(source.constScanLine(y + offset.y())) +
-            (visible.left() + offset.x()) * 4;
-        maxRow(d, sp, visible.width() * 4);
+        auto* d = dstBits + y * dstStride + visible.left() * 4;
+        const auto* sp = srcBits + (y + offset.y()) * srcStride + (visible.left() + offset.x()) * 4;
+        if (!tiles) {
+            maxRow(d, sp, visible.width() * 4);
+            continue;
+        }
+        const auto* row = tiles->constScanLine(y % tiles->height());
+        const int tw = tiles->width();
+        for (int x = visible.left(); x <= visible.right();) {
+            const int from = x % tw;
+            const int n = std::min(visible.right() + 1 - x, tw - from);
+            const int at = (x - visible.left()) * 4;
+            maxRowOver(d + at, sp + at, row + from * 4, n * 4);
+            x += n;
+        }
     }
     return true;
 }
@@ -421,6 +560,7 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
             touch(destination.ToQRect());
             return;
         }
+        materializePending();
         DevicePainter dp(img);
         QPainter& p = dp.painter;
         preparePainter(p, ratio);
@@ -431,6 +571,7 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
         touch(destination.ToQRect());
         return;
     }
+    materializePending();
     QPainter p(&img);
     preparePainter(p);
     QRectF dst(destination.left, destination.top, destination.Width() + 1,
@@ -462,9 +603,9 @@ void View::paintEvent(QPaintEvent* event) {
 }
 
 bool View::event(QEvent* event) {
-    // Moved to a screen of another display scale: the backing image follows.
-    if (event->type() == QEvent::ScreenChangeInternal && !bitmap_ &&
-        backing_.devicePixelRatio() != devicePixelRatioF())
+    // Shown on, or moved to, a screen of another display scale: the backing image follows.
+    if ((event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) &&
+        !bitmap_ && backing_.devicePixelRatio() != devicePixelRatioF())
         syncBackingSize();
     return QWidget::event(event);
 }

@@ -139,6 +139,10 @@ private:
     Point pressPoint(const QMouseEvent* event) const;
     QImage& target();
     void fillBackground(const QRect& r);
+    void fillDevice(const QRect& deviceRect);
+    const QImage& texture(float ratio);
+    void materializePending();
+    bool claimPending(const QRect& deviceRect);
     void preparePainter(QPainter& p) const;
     void preparePainter(QPainter& p, float deviceRatio) const;
     void touch(const QRect& r);
@@ -162,6 +166,15 @@ private:
     float penSize_ = 1;
     drawing_mode mode_ = B_OP_COPY;
     std::optional<QRect> clip_;
+    // The background Invalidate has still to paint, in device pixels, less the blended draws
+    // that stood in for it (Invalidate explains).
+    struct PendingBackground {
+        bool active = false;
+        QRect rect;
+        std::vector<QRect> done;
+        std::vector<std::vector<int>> buckets; // indices into done, by 128-pixel squares
+        int columns = 0;
+    } pending_;
     QRect dirty_;       // bounding rectangle of what was drawn since the last Flush
     int drawDepth_ = 0; // > 0 while Invalidate runs Draw
     std::optional<std::uint32_t> pressButtons_;

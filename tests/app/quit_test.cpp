@@ -1,5 +1,6 @@
-// Quitting the running application, by the menu and by closing the main window: both end the
-// loop and write the options in force.
+// Quitting the running application, by the menu, by closing the main window and by the
+// signals a logout, a closed terminal or Ctrl+C send: each ends the loop and writes the options
+// in force.
 #include "apptesthelpers.h"
 
 #include "codes/messagecodes.h"
@@ -11,13 +12,32 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
-enum class QuitBy { Menu, CloseButton };
+enum class QuitBy { Menu, CloseButton, TermSignal, HangUpSignal, InterruptSignal };
 
-// "Menu" or "CloseButton", in gtest's messages and as the test's name.
+// The way's name, in gtest's messages and as the test's name.
 void PrintTo(QuitBy way, std::ostream* os) {
-    *os << (way == QuitBy::Menu ? "Menu" : "CloseButton");
+    switch (way) {
+    case QuitBy::Menu:
+        *os << "Menu";
+        break;
+    case QuitBy::CloseButton:
+        *os << "CloseButton";
+        break;
+    case QuitBy::TermSignal:
+        *os << "TermSignal";
+        break;
+    case QuitBy::HangUpSignal:
+        *os << "HangUpSignal";
+        break;
+    case QuitBy::InterruptSignal:
+        *os << "InterruptSignal";
+        break;
+    }
 }
 
 class QuitTest : public AppTest, public ::testing::WithParamInterface<QuitBy> {};
@@ -39,10 +59,23 @@ TEST_P(QuitTest, EndsTheLoopAndWritesTheMarkedOptions) {
         main->ItemFor(311)->trigger(); // Level Easy
         settle();
         played = main->BoardView()->GetWidth() == 30;
-        if (GetParam() == QuitBy::Menu)
+        switch (GetParam()) {
+        case QuitBy::Menu:
             main->ItemFor(MSG_QUIT)->trigger();
-        else
+            break;
+        case QuitBy::CloseButton:
             main->close();
+            break;
+        case QuitBy::TermSignal:
+            ::kill(::getpid(), SIGTERM);
+            break;
+        case QuitBy::HangUpSignal:
+            ::kill(::getpid(), SIGHUP);
+            break;
+        case QuitBy::InterruptSignal:
+            ::kill(::getpid(), SIGINT);
+            break;
+        }
     });
     poll.start();
     // Ends a loop that the quit failed to end, so the test fails instead of hanging.
@@ -59,7 +92,9 @@ TEST_P(QuitTest, EndsTheLoopAndWritesTheMarkedOptions) {
     EXPECT_EQ(stored.level, 311);
 }
 
-INSTANTIATE_TEST_SUITE_P(QuitWays, QuitTest, ::testing::Values(QuitBy::Menu, QuitBy::CloseButton),
+INSTANTIATE_TEST_SUITE_P(QuitWays, QuitTest,
+                         ::testing::Values(QuitBy::Menu, QuitBy::CloseButton, QuitBy::TermSignal,
+                                           QuitBy::HangUpSignal, QuitBy::InterruptSignal),
                          ::testing::PrintToStringParamName());
 
 } // namespace

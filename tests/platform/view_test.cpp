@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::Bitmap;
 using platform::Color;
 using platform::Point;
@@ -412,5 +414,71 @@ TEST(View, MaxModeBitmapDrawHonoursSourceRectEdgesAndClip) {
             }
             EXPECT_EQ(v.Image().pixel(x, y), want) << x << "," << y;
         }
+    }
+}
+
+namespace {
+
+// A view whose Draw runs a script of drawing calls, over a tiled background.
+class ScriptView : public View {
+public:
+    explicit ScriptView(Rect frame)
+        : View(frame, "", platform::B_FOLLOW_NONE, platform::B_WILL_DRAW) {}
+    void Draw(Rect) override {
+        if (script) script(*this);
+    }
+    std::function<void(View&)> script;
+};
+
+} // namespace
+
+// Invalidate blends lighter-wins bitmaps with the background tiles directly and paints the
+// rest of the background afterwards; whatever the order of the calls, the picture is the one
+// of filling first and drawing after.
+TEST(View, DeferredBackgroundGivesThePictureOfFillingFirst) {
+    QImage tiles(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            tiles.setPixel(x, y, qRgb(20 + 9 * x, 40 + 11 * y, 90 - 5 * x));
+    const Bitmap felt(tiles);
+    QImage pixels(6, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            pixels.setPixel(x, y, qRgb(30 * x, 200 - 40 * y, 60 + 20 * (x + y) % 160));
+    const Bitmap face(pixels);
+    auto faceAt = [&](View& v, float x, float y) {
+        v.SetDrawingMode(platform::B_OP_MAX);
+        v.DrawBitmap(&face, Rect(x, y, x + 5, y + 3));
+        v.SetDrawingMode(platform::B_OP_COPY);
+    };
+    const std::pair<const char*, std::function<void(View&)>> scripts[] = {
+        {"faces side by side", [&](View& v) { faceAt(v, 2, 2), faceAt(v, 8, 2), faceAt(v, 2, 6); }},
+        {"a face over another",
+         [&](View& v) { faceAt(v, 2, 2), faceAt(v, 5, 4), faceAt(v, 20, 9); }},
+        {"a fill over a face",
+         [&](View& v) {
+             faceAt(v, 20, 3);
+             v.SetHighColor(200, 10, 10);
+             v.FillRect(Rect(22, 5, 23, 9));
+             faceAt(v, 12, 10);
+         }},
+        {"a line over a face",
+         [&](View& v) {
+             faceAt(v, 4, 4);
+             v.SetHighColor(255, 0, 0);
+             v.SetPenSize(2);
+             v.StrokeLine(Point(1, 6), Point(28, 6));
+         }},
+    };
+    for (const auto& [name, script] : scripts) {
+        ScriptView deferred(Rect(0, 0, 31, 15));
+        deferred.SetViewBitmap(&felt);
+        deferred.script = script;
+        deferred.Invalidate();
+        ScriptView direct(Rect(0, 0, 31, 15));
+        direct.SetViewBitmap(&felt);
+        direct.Invalidate(); // the background alone
+        script(direct);      // outside Invalidate: drawn straight over it
+        EXPECT_EQ(deferred.Image(), direct.Image()) << name;
     }
 }

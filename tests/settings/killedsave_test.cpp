@@ -42,16 +42,21 @@ std::vector<std::string> entries(const std::string& dir) {
     return names;
 }
 
-// Saves forever, each save one generation further than the file holds.
-[[noreturn]] void saveForever() {
-    for (;;) {
-        TPreferences prefs("Kelvaro_prefs");
-        const std::int32_t g = prefs.GetInt32("Gen", 0) + 1;
-        prefs.SetInt32("Gen", g);
-        prefs.SetString("Payload", payload(g));
-        prefs.SetInt32("Check", g);
-        if (!prefs.Save().ok()) ::_exit(3);
-    }
+// One save, one generation further than the file holds.
+bool saveOnce() {
+    TPreferences prefs("Kelvaro_prefs");
+    const std::int32_t g = prefs.GetInt32("Gen", 0) + 1;
+    prefs.SetInt32("Gen", g);
+    prefs.SetString("Payload", payload(g));
+    prefs.SetInt32("Check", g);
+    return prefs.Save().ok();
+}
+
+// Says it is ready on the pipe, then saves forever.
+[[noreturn]] void saveForever(int ready) {
+    if (::write(ready, "r", 1) != 1) ::_exit(4);
+    for (;;)
+        if (!saveOnce()) ::_exit(3);
 }
 
 TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
@@ -68,15 +73,32 @@ TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
         prefs.SetInt32("Check", 0);
     }
 
+    // The kills fall anywhere within the first two saves of each writer, however fast this
+    // build saves (a sanitizer build is several times slower).
+    const auto timed = std::chrono::steady_clock::now();
+    constexpr int kTimedSaves = 5;
+    for (int i = 0; i < kTimedSaves; ++i)
+        ASSERT_TRUE(saveOnce());
+    const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - timed)
+                            .count() /
+                        kTimedSaves;
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayUs(0, 30000);
+    std::uniform_int_distribution<long> delayUs(0, 2 * saveUs);
+
     const auto start = std::chrono::steady_clock::now();
-    std::int32_t lastGeneration = 0;
+    std::int32_t lastGeneration = kTimedSaves;
     int advanced = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) saveForever();
+        if (writer == 0) saveForever(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
         ::usleep(useconds_t(delayUs(random)));
         ::kill(writer, SIGKILL);
         int status = 0;
@@ -100,9 +122,9 @@ TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
 
     std::vector<std::string> left = entries(dir);
     int leftovers = int(left.size()) - 1;
-    std::cout << kKills << " kills in " << seconds << " s, " << lastGeneration
-              << " saves completed, the file moved on after " << advanced << " kills, " << leftovers
-              << " temporary files left\n";
+    std::cout << kKills << " kills in " << seconds << " s (one save " << saveUs << " us), "
+              << lastGeneration << " saves completed, the file moved on after " << advanced
+              << " kills, " << leftovers << " temporary files left\n";
     // Unnamed temporary files leave litter only when a kill falls between naming and renaming.
     EXPECT_LE(leftovers, kKills / 30);
     EXPECT_GT(advanced, kKills / 10); // the kills did fall inside saves, not only before them
