@@ -61,6 +61,9 @@ constexpr std::size_t kMaxMatched = 64;
 constexpr std::array<int64_t, 6> kAttempts{25'000, 25'000, 50'000, 50'000, 100'000, 100'000};
 // Pairing searches over more tiles than this remember the sets that cannot be paired off.
 constexpr int kMemoFrom = 10;
+// ruleOutPairs runs after this many attempts have failed, with this limit of work.
+constexpr std::size_t kRuleOutAfter = 4;
+constexpr int64_t kRuleOutWork = 60'000;
 
 class Search {
 public:
@@ -91,6 +94,9 @@ private:
         // kind.
         bool fresh = true;
         uint64_t quietFree = ~uint64_t{0};
+        // Bit j of never[k]: no clearing of the position removes tiles k and j together
+        // (ruleOutPairs; empty until it has run, and for kinds not masked).
+        std::vector<uint64_t> never;
     };
 
     bool clearFromHere(bool lookForDeadlock);
@@ -98,6 +104,11 @@ private:
     bool coinSaysSwitch() { return shuffle != 0 && (splitMix(shuffle) & 1) != 0; }
     void propagate();
     bool deadlocked();
+    bool liftWhatCanGo(int32_t pinA, int32_t pinB);
+    void putBackLifted();
+    bool neverTogether(int32_t a, int32_t b) const;
+    bool ruleOutPairs();
+    bool canPairOff(const Kind& kind, uint64_t tiles);
     void refresh(Kind& kind);
     uint64_t freeTiles(const Kind& kind) const;
     bool joinNow(int32_t a, int32_t b);
@@ -288,6 +299,18 @@ SolveResult Search::run() {
         exhausted = false;
         ++version;
         ++epoch;
+        // Most positions are decided within the first few attempts. For the others, the
+        // pairs no clearing can remove together are ruled out once, with a limit of work: a
+        // kind that can then not be paired off at all proves the position unclearable. (The
+        // pairs found are forgotten again otherwise, so the attempts after search as before.)
+        if (attempt + 1 == kRuleOutAfter) {
+            attemptEnd = work + kRuleOutWork;
+            const bool pairable = ruleOutPairs();
+            if (!pairable || work >= budget) break;
+            exhausted = false;
+            for (Kind& kind : kinds)
+                kind.never.clear();
+        }
     }
     result.work = std::min(work, budget);
     if (cleared) {
@@ -478,6 +501,17 @@ void Search::propagate() {
 // tiles still on. Those left can never be removed: at the first removal of any of them all of
 // them are there, and a line past them all was just found not to exist. The board is put back.
 bool Search::deadlocked() {
+    liftWhatCanGo(-1, -1);
+    const bool dead = static_cast<int32_t>(lifted.size()) < tilesLeft;
+    putBackLifted();
+    return dead;
+}
+
+// Takes tiles off the board one by one, as deadlocked describes, into `lifted`; a pair ruled
+// out (ruleOutPairs) is never taken for a partner, as no clearing removes it. Two pinned tiles
+// (pinA and pinB, -1 for none) stay on the board and are nobody's partner: then it stops as
+// soon as the two can be joined, and returns whether they can (else it returns false).
+bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
     const auto lift = [&](int32_t cell) {
         board.SetField(cell % width, cell / width, 0);
         place(cell, false);
@@ -497,7 +531,8 @@ bool Search::deadlocked() {
         return dx * dx + dy * dy == 1;
     };
     const auto joins = [&](int32_t t, int32_t p) {
-        if (!(isLifted[p] || occupied[p])) return false;
+        if (!(isLifted[p] || occupied[p]) || p == pinA || p == pinB || neverTogether(t, p))
+            return false;
         if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
         if (!spend(1) || !board.findPath(t % width, t / width, p % width, p / width)) return false;
         lift(t);
@@ -510,7 +545,7 @@ bool Search::deadlocked() {
         for (const Kind& kind : kinds) {
             if (kind.left == 0) continue;
             for (int32_t t : kind.cells) {
-                if (!occupied[t]) continue;
+                if (!occupied[t] || t == pinA || t == pinB) continue;
                 if (partner[t] >= 0) {
                     changed = joins(t, partner[t]) || changed;
                     continue;
@@ -533,14 +568,79 @@ bool Search::deadlocked() {
                 }
             }
         }
+        if (pinA >= 0 && spend(1) &&
+            board.findPath(pinA % width, pinA / width, pinB % width, pinB / width))
+            return true;
     }
-    const bool dead = static_cast<int32_t>(lifted.size()) < tilesLeft;
+    return false;
+}
+
+void Search::putBackLifted() {
     for (int32_t cell : lifted) {
         board.SetField(cell % width, cell / width, idOfCell[cell]);
         place(cell, true);
         isLifted[cell] = 0;
     }
-    return dead;
+    lifted.clear();
+}
+
+// Whether ruleOutPairs found that no clearing removes tiles a and b (of one kind) together.
+bool Search::neverTogether(int32_t a, int32_t b) const {
+    const Kind& kind = kinds[kindOfCell[a]];
+    return !kind.never.empty() && (kind.never[placeInKind[a]] >> placeInKind[b] & 1) != 0;
+}
+
+// Rules out, on the starting position, the pairs of one kind that no clearing can remove
+// together, and returns false when some kind can then not be paired off at all (the position
+// is not clearable).
+//
+// Why a pair (a, b) can be ruled out: take off every tile that can go while a and b stay
+// (liftWhatCanGo with a and b pinned; a and b are nobody else's partner, as they pair with
+// each other). The tiles S left on, besides a and b, are all still there when a and b go: at
+// the first removal of any of them, a, b and all of S are there, and the tile's partner is
+// neither a nor b, so the line past S that this removal takes was just found not to exist.
+// So when a and b cannot be joined past S, no clearing removes them together. A pair ruled
+// out is nobody's partner in the next rounds, which can rule out more; the rounds go on
+// until one rules out nothing new. The pairs joinable at the start are not looked at.
+bool Search::ruleOutPairs() {
+    for (Kind& kind : kinds) {
+        refresh(kind);
+        if (kind.masked) kind.never.assign(kind.cells.size(), 0);
+    }
+    for (bool found = true; found && !exhausted;) {
+        found = false;
+        for (Kind& kind : kinds) {
+            if (!kind.masked) continue;
+            const std::size_t n = kind.cells.size();
+            for (std::size_t i = 0; i < n && !exhausted; ++i) {
+                for (std::size_t j = i + 1; j < n && !exhausted; ++j) {
+                    if (((kind.joins[i] | kind.never[i]) >> j & 1) != 0) continue;
+                    const bool joined = liftWhatCanGo(kind.cells[i], kind.cells[j]);
+                    putBackLifted();
+                    if (joined || exhausted) continue;
+                    kind.never[i] |= uint64_t{1} << j;
+                    kind.never[j] |= uint64_t{1} << i;
+                    found = true;
+                }
+            }
+            const uint64_t all = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+            if (!canPairOff(kind, all) && !exhausted) return false;
+        }
+    }
+    return true;
+}
+
+// Whether the tiles in `tiles` (a mask over the kind's cells) can all be paired off by pairs
+// not ruled out, joinable or not.
+bool Search::canPairOff(const Kind& kind, uint64_t tiles) {
+    if (tiles == 0) return true;
+    const int first = std::countr_zero(tiles);
+    const uint64_t rest = tiles & ~(uint64_t{1} << first);
+    for (uint64_t partners = rest & ~kind.never[first]; partners != 0; partners &= partners - 1) {
+        if (!spend(1)) return false;
+        if (canPairOff(kind, rest & ~(uint64_t{1} << std::countr_zero(partners)))) return true;
+    }
+    return false;
 }
 
 // Brings the kind's tiles on the board and which of them can be joined up to date.
