@@ -69,6 +69,7 @@ class Search {
 public:
     Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t budget);
     SolveResult run();
+    RuledOutPairs ruleOutOnly();
 
 private:
     // The tiles of one id, and what was last worked out about them. Tiles are named by their
@@ -318,6 +319,21 @@ SolveResult Search::run() {
         result.sequence = trail;
     } else {
         result.answer = exhausted ? Clearing::undecided : Clearing::notClearable;
+    }
+    return result;
+}
+
+RuledOutPairs Search::ruleOutOnly() {
+    RuledOutPairs result;
+    if (badInput) return result;
+    attemptEnd = budget;
+    result.unpairable = !ruleOutPairs();
+    result.complete = !exhausted;
+    result.work = std::min(work, budget);
+    for (const Kind& kind : kinds) {
+        for (std::size_t i = 0; i < kind.never.size(); ++i)
+            for (uint64_t n = kind.never[i] >> i; n != 0; n &= n - 1)
+                result.pairs.emplace_back(kind.cells[i], kind.cells[i + std::countr_zero(n)]);
     }
     return result;
 }
@@ -854,4 +870,9 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
 SolveResult solveClearing(int32_t width, int32_t height, const std::vector<int32_t>& cells,
                           int64_t budget) {
     return Search(width, height, cells, budget).run();
+}
+
+RuledOutPairs ruleOutPairs(int32_t width, int32_t height, const std::vector<int32_t>& cells,
+                           int64_t budget) {
+    return Search(width, height, cells, budget).ruleOutOnly();
 }

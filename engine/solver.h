@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/boardrules.h"
@@ -45,3 +46,25 @@ constexpr std::int64_t kDefaultSolveBudget = 1'000'000;
 SolveResult solveClearing(std::int32_t width, std::int32_t height,
                           const std::vector<std::int32_t>& cells,
                           std::int64_t budget = kDefaultSolveBudget);
+
+// What ruleOutPairs found out about a position.
+struct RuledOutPairs {
+    // Pairs of tiles of one id (element indexes of `cells`, the lower first) that no clearing
+    // of the position removes together.
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    // Some id's tiles can then not be paired off at all: the position is not clearable.
+    bool unpairable = false;
+    // False when the work budget ran out first; the pairs found up to then still hold.
+    bool complete = false;
+    std::int64_t work = 0;
+};
+
+// The pair test solveClearing uses on the positions its first attempts do not decide: for
+// every pair of tiles of one id that cannot be joined now, it takes off every tile that can
+// still go while the two stay and nobody else pairs with them, and rules the pair out when
+// the two cannot be joined past the tiles left (those are all still there when the two go).
+// The pairs are found for ids of at most 64 tiles. Input as for solveClearing; cells that do
+// not fit the size give nothing, not complete.
+RuledOutPairs ruleOutPairs(std::int32_t width, std::int32_t height,
+                           const std::vector<std::int32_t>& cells,
+                           std::int64_t budget = kDefaultSolveBudget);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/randomgenerator.h"
@@ -14,9 +15,12 @@
 namespace {
 
 // Every order of removals, each position looked at once: whether any order clears the board.
-bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int32_t>>& seen) {
+// With `together` (element indexes), only the orders that remove those two tiles as one pair.
+bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int32_t>>& seen,
+                                 std::pair<std::int32_t, std::int32_t> together = {-1, -1}) {
     if (board.tilesLeft() == 0) return true;
     if (!seen.insert(board.cells()).second) return false;
+    const auto [p, q] = together;
     const std::int32_t w = board.GetWidth();
     const std::int32_t n = w * board.GetHeight();
     for (std::int32_t a = 0; a < n; ++a) {
@@ -25,9 +29,11 @@ bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int
         for (std::int32_t b = a + 1; b < n; ++b) {
             if (board.GetField(b % w, b / w) != id || !board.findPath(a % w, a / w, b % w, b / w))
                 continue;
+            const bool touches = a == p || a == q || b == p || b == q;
+            if (touches && !((a == p && b == q) || (a == q && b == p))) continue;
             board.SetField(a % w, a / w, 0);
             board.SetField(b % w, b / w, 0);
-            const bool cleared = clearableByExhaustiveSearch(board, seen);
+            const bool cleared = clearableByExhaustiveSearch(board, seen, together);
             board.SetField(a % w, a / w, id);
             board.SetField(b % w, b / w, id);
             if (cleared) return true;
@@ -36,10 +42,11 @@ bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int
     return false;
 }
 
-bool clearableByExhaustiveSearch(const std::vector<std::string>& picture) {
+bool clearableByExhaustiveSearch(const std::vector<std::string>& picture,
+                                 std::pair<std::int32_t, std::int32_t> together = {-1, -1}) {
     TestBoard board(picture);
     std::set<std::vector<std::int32_t>> seen;
-    return clearableByExhaustiveSearch(board, seen);
+    return clearableByExhaustiveSearch(board, seen, together);
 }
 
 SolveResult solve(const std::vector<std::string>& picture,
@@ -257,6 +264,130 @@ INSTANTIATE_TEST_SUITE_P(HandMade, Unclearable, testing::ValuesIn(kUnclearable),
                          [](const testing::TestParamInfo<Fixture>& info) {
                              return std::string(info.param.name);
                          });
+
+RuledOutPairs ruleOut(const std::vector<std::string>& picture) {
+    const TestBoard board(picture);
+    return ruleOutPairs(board.GetWidth(), board.GetHeight(), board.cells());
+}
+
+// A pair of cells as "(x1, y1)-(x2, y2)", for comparing and for the messages.
+std::string pairText(const std::vector<std::string>& picture,
+                     std::pair<std::int32_t, std::int32_t> p) {
+    const std::int32_t w = static_cast<std::int32_t>(picture.front().size());
+    return "(" + std::to_string(p.first % w) + ", " + std::to_string(p.first / w) + ")-(" +
+           std::to_string(p.second % w) + ", " + std::to_string(p.second / w) + ")";
+}
+
+// Every ruled-out pair is one that no order of removals can take off together, and a position
+// with an id that cannot be paired off is one that no order of removals clears. Empty when all
+// is well, else the first claim the exhaustive search refutes.
+std::string refutedClaim(const std::vector<std::string>& picture, const RuledOutPairs& r) {
+    for (const auto& pair : r.pairs)
+        if (clearableByExhaustiveSearch(picture, pair))
+            return "some clearing removes " + pairText(picture, pair) + " together";
+    if (r.unpairable && clearableByExhaustiveSearch(picture)) return "the position is clearable";
+    return {};
+}
+
+struct PairFixture {
+    const char* name;
+    std::vector<std::string> picture;
+    std::vector<std::string> ruledOut; // as pairText writes them, in the order found
+    bool unpairable;
+};
+
+void PrintTo(const PairFixture& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const std::vector<PairFixture> kPairFixtures = {
+    // The 1 at (1, 0) gets out only by the ring above it, and from there it reaches another 1
+    // only once the 3 at (0, 0) or the 2 at (2, 0) is gone. While it and any partner stay,
+    // nothing else can go (the 2s, the 3s and the other two 1s each need some of the others
+    // gone first), so no 1 can ever be its partner and the 1s cannot be paired off.
+    {"ATileNoPartnerCanEverReach",
+     {"312", "131", "2.1"},
+     {"(1, 0)-(0, 1)", "(1, 0)-(2, 1)", "(1, 0)-(2, 2)", "(0, 1)-(2, 1)", "(0, 1)-(2, 2)"},
+     true},
+    // Of the 1s, only the pairing (0, 0)-(2, 0) with (1, 1)-(2, 2) is left, which is fine; but
+    // the 2 at (3, 1) is left without any partner.
+    {"OneKindKeepsAPairingTheOtherNone",
+     {"1214", "2132", "4213"},
+     {"(0, 0)-(1, 1)", "(0, 0)-(2, 2)", "(2, 0)-(1, 1)", "(2, 0)-(2, 2)", "(1, 0)-(3, 1)",
+      "(1, 0)-(1, 2)", "(0, 1)-(3, 1)", "(0, 1)-(1, 2)", "(3, 1)-(1, 2)"},
+     true},
+    // Three pairings of the 1s are ruled out, and the one left clears the board: the rule
+    // prunes a clearable position without proving anything wrong.
+    {"RulesOutPairingsOfAClearablePosition",
+     {"123", "231", "1.1"},
+     {"(0, 0)-(2, 1)", "(0, 0)-(2, 2)", "(2, 1)-(0, 2)"},
+     false},
+};
+
+class SolverRuleOutPairs : public testing::TestWithParam<PairFixture> {};
+
+TEST_P(SolverRuleOutPairs, FiresAndTheExhaustiveSearchAgrees) {
+    const PairFixture& f = GetParam();
+    const RuledOutPairs r = ruleOut(f.picture);
+    ASSERT_TRUE(r.complete);
+    std::vector<std::string> found;
+    for (const auto& pair : r.pairs)
+        found.push_back(pairText(f.picture, pair));
+    EXPECT_EQ(found, f.ruledOut);
+    EXPECT_EQ(r.unpairable, f.unpairable);
+    EXPECT_EQ(refutedClaim(f.picture, r), "") << text(f.picture);
+    EXPECT_EQ(clearableByExhaustiveSearch(f.picture), !f.unpairable);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandMade, SolverRuleOutPairs, testing::ValuesIn(kPairFixtures),
+                         [](const testing::TestParamInfo<PairFixture>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// On random small positions, no pair ruled out is removed together by any clearing and no
+// position called unpairable is clearable; and the rule does rule out pairs on many of them.
+TEST(SolverRuleOutPairs, EveryClaimHoldsAgainstTheExhaustiveSearch) {
+    RandomGenerator rng(2026);
+    int fired = 0;
+    int unpairable = 0;
+    for (const GridShape shape : {GridShape{3, 3, 3, 600}, GridShape{4, 3, 3, 600},
+                                  GridShape{4, 4, 4, 400}, GridShape{5, 4, 5, 200}}) {
+        for (int k = 0; k < shape.count; ++k) {
+            const auto picture = randomPicture(rng, shape.w, shape.h, shape.kinds);
+            const RuledOutPairs r = ruleOut(picture);
+            ASSERT_TRUE(r.complete) << text(picture);
+            ASSERT_EQ(refutedClaim(picture, r), "") << text(picture);
+            fired += r.pairs.empty() ? 0 : 1;
+            // Positions with an id on an odd number of cells are unpairable from the start.
+            std::string tiles;
+            for (const std::string& row : picture)
+                tiles += row;
+            const bool even = std::all_of(tiles.begin(), tiles.end(), [&](char c) {
+                return c == '.' || std::count(tiles.begin(), tiles.end(), c) % 2 == 0;
+            });
+            unpairable += r.unpairable && even ? 1 : 0;
+        }
+    }
+    EXPECT_GT(fired, 100);
+    EXPECT_GT(unpairable, 5);
+}
+
+// The two positions of the solver's benchmark (18x8) that once took more than the default
+// budget: the pair rule proves both unclearable, well within it.
+TEST(SolverBudget, TheBenchmarksHardestUnclearablePositionsAreDecided) {
+    const std::vector<std::string> before = {
+        ".Fi8H.o1l65pnbDc..", "f1djb.DfCsFaE..3eo", ".qn5h1r3373dFenlBG", ".fnksok.FdGCrh9mla",
+        ".6kr7Bj.gGDbe7BmvC", "8dbEGh2.85cvmfCgma", "Dejgsai..8vc91gjl4", "Bo4vkpq.sih257Hirc"};
+    std::vector<std::string> after = before;
+    after[0][7] = '.';
+    after[2][5] = '.';
+    for (const auto& picture : {before, after}) {
+        const SolveResult r = solve(picture);
+        EXPECT_EQ(r.answer, Clearing::notClearable) << text(picture);
+        EXPECT_LE(r.work, kDefaultSolveBudget / 2);
+        EXPECT_TRUE(ruleOut(picture).unpairable);
+    }
+}
 
 TEST(SolverEdges, AnEmptyBoardIsClearedByNoRemovals) {
     const SolveResult r = solveClearing(3, 2, std::vector<std::int32_t>(6, 0));
