@@ -425,15 +425,11 @@ bool Search::clearFromHere(bool lookForDeadlock) {
     if (tile < 0) return fail();
 
     // The deadlock test costs more than a few branches, and where the first guess is right
-    // it is never needed; so a first branch goes without it. Any other node is tested before
-    // it branches, a first branch once its own first guess has failed.
-    bool tested = !lookForDeadlock;
+    // it is never needed; so the node a first branch leads to goes without it, and any other
+    // node is tested once, before it branches. (Testing a node again later finds the same:
+    // the test looks only at the board and the commitments, which are as they were.)
     if (lookForDeadlock && deadlocked()) return exhausted ? false : fail();
     for (const int32_t other : partners) {
-        if (!tested && other != partners.front()) {
-            tested = true;
-            if (deadlocked()) return exhausted ? false : fail();
-        }
         const std::size_t here = trail.size();
         commit(tile, other);
         // A partner joinable now goes at once, as propagate would take it first anyway.
