@@ -25,8 +25,8 @@ struct SolveResult {
     std::int64_t work = 0;
 };
 
-// The default work budget. The most work any decided position of the benchmark needs is
-// about half of it (bench/README.md); a search that uses it all takes about a tenth of a second
+// The default work budget. The most work any position of the benchmark needs is less than
+// half of it (bench/README.md); a search that uses it all takes about a tenth of a second
 // on this project's machines, so no position can keep the player waiting for longer.
 constexpr std::int64_t kDefaultSolveBudget = 1'000'000;
 
@@ -41,8 +41,10 @@ constexpr std::int64_t kDefaultSolveBudget = 1'000'000;
 // unjoinable and a clearing of the rest still works), and branches only on who pairs with
 // whom, never on the order of removals. It proves parts of the board stuck for good with a
 // deadlock test, remembers the states proved unclearable, and starts over a few times with a
-// small share of the budget before it spends the rest. The answer for a position and a budget
-// is always the same.
+// small share of the budget before it spends the rest. A position the first attempts leave
+// open gets the pair test of ruleOutPairs (below) once, with a limit of work: an id whose
+// tiles cannot be paired off without a pair no clearing removes together proves it
+// unclearable. The answer for a position and a budget is always the same.
 SolveResult solveClearing(std::int32_t width, std::int32_t height,
                           const std::vector<std::int32_t>& cells,
                           std::int64_t budget = kDefaultSolveBudget);
