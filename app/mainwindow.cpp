@@ -4,6 +4,7 @@
 
 #include "app/score.h"
 #include "codes/messagecodes.h"
+#include "codes/options.h"
 #include "fame/famewnd.h"
 #include "platform/alert.h"
 #include "platform/application.h"
@@ -44,37 +45,18 @@ constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
 // of 21 rows. A taller one (a larger menu font) makes the window taller, not the board smaller.
 constexpr int kMenuBarHeight = 21;
 
-constexpr int kSizeCount = 5;
-constexpr int kSpeedCount = 5;
-constexpr int kLevelCount = 3;
-// The labels carry their mnemonics (the letter after "&"); the menus translate them.
-constexpr const char* kSizeLabels[kSizeCount] = {
-    QT_TRANSLATE_NOOP("TMainWindow", "&14x6"), QT_TRANSLATE_NOOP("TMainWindow", "1&8x8"),
-    QT_TRANSLATE_NOOP("TMainWindow", "&24x12"), QT_TRANSLATE_NOOP("TMainWindow", "2&6x14"),
-    QT_TRANSLATE_NOOP("TMainWindow", "&30x16")};
-constexpr const char* kSpeedLabels[kSpeedCount] = {
-    QT_TRANSLATE_NOOP("TMainWindow", "&Very fast"), QT_TRANSLATE_NOOP("TMainWindow", "&Fast"),
-    QT_TRANSLATE_NOOP("TMainWindow", "&Medium"), QT_TRANSLATE_NOOP("TMainWindow", "&Slow"),
-    QT_TRANSLATE_NOOP("TMainWindow", "V&ery slow")};
-constexpr const char* kLevelLabels[kLevelCount] = {QT_TRANSLATE_NOOP("TMainWindow", "&Easy"),
-                                                   QT_TRANSLATE_NOOP("TMainWindow", "&Medium"),
-                                                   QT_TRANSLATE_NOOP("TMainWindow", "&Hard")};
-
-bool isSizeCode(std::int32_t code) {
-    return code >= std::int32_t(MSG_SIZE_BASE) && code < std::int32_t(MSG_SIZE_BASE) + kSizeCount;
-}
-bool isSpeedCode(std::int32_t code) {
-    return code >= std::int32_t(MSG_SPEED_BASE) &&
-           code < std::int32_t(MSG_SPEED_BASE) + kSpeedCount;
-}
-bool isLevelCode(std::int32_t code) {
-    return code >= std::int32_t(MSG_LEVEL_BASE) &&
-           code < std::int32_t(MSG_LEVEL_BASE) + kLevelCount;
+// A menu label of the option tables in the interface language.
+QString optionLabel(const char* label) {
+    return QCoreApplication::translate("Options", label);
 }
 
-// The board's shuffle factor for a level command: 1, 5 or 9 for Easy, Medium, Hard.
-int shuffleFor(std::int32_t levelCode) {
-    return 4 * levelCode - 1243;
+// The radio items of one option table: their codes and translated labels.
+template <typename Option, std::size_t N>
+std::vector<std::pair<std::uint32_t, QString>> radioItems(const std::array<Option, N>& table) {
+    std::vector<std::pair<std::uint32_t, QString>> items;
+    for (const Option& option : table)
+        items.emplace_back(option.code, optionLabel(option.label));
+    return items;
 }
 
 // The key the desktop uses for a command, where it has one; it works besides the letter.
@@ -117,14 +99,14 @@ TMainWindow::TMainWindow(Rect frame)
     : platform::Window(frame, "Kelvaro", platform::B_TITLED_WINDOW,
                        platform::B_NOT_RESIZABLE | platform::B_NOT_ZOOMABLE) {
     TPreferences prefs(kPrefsFile);
-    sizeCode = prefs.GetInt32("Size", kDefaultSize);
-    speedCode = prefs.GetInt32("Speed", kDefaultSpeed);
-    levelCode = prefs.GetInt32("Level", kDefaultLevel);
+    sizeCode = prefs.GetInt32("Size", kelvaro::kDefaultSizeCode);
+    speedCode = prefs.GetInt32("Speed", kelvaro::kDefaultSpeedCode);
+    levelCode = prefs.GetInt32("Level", kelvaro::kDefaultLevelCode);
     // A code that names no menu item (a damaged or foreign file) stands for the default, so
     // the marked items, the posted commands and what is written back all agree.
-    if (!isSizeCode(sizeCode)) sizeCode = kDefaultSize;
-    if (!isSpeedCode(speedCode)) speedCode = kDefaultSpeed;
-    if (!isLevelCode(levelCode)) levelCode = kDefaultLevel;
+    if (!kelvaro::sizeOption(sizeCode)) sizeCode = kelvaro::kDefaultSizeCode;
+    if (!kelvaro::speedOption(speedCode)) speedCode = kelvaro::kDefaultSpeedCode;
+    if (!kelvaro::levelOption(levelCode)) levelCode = kelvaro::kDefaultLevelCode;
     cheated = false;
 
     SetPulseRate(kPulseRateUs);
@@ -163,7 +145,7 @@ TMainWindow::TMainWindow(Rect frame)
     platform::Window::SetResizingMode(timeView, platform::B_FOLLOW_ALL_SIDES);
     platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
 
-    boardView->SetShuffle(shuffleFor(levelCode));
+    boardView->SetShuffle(kelvaro::levelOption(levelCode)->shuffle);
     // A pair removed by the player's press or key changes what Undo and Redo can do.
     boardView->SetMoveHandler([this] { updateHistoryItems(); });
     // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
@@ -201,15 +183,16 @@ QAction* TMainWindow::addItem(QMenu* menu, const QString& label, std::uint32_t c
     return action;
 }
 
-QMenu* TMainWindow::addRadioMenu(QMenu* options, const QString& title, const char* const* labels,
-                                 int count, std::int32_t firstCode, std::int32_t marked) {
+QMenu* TMainWindow::addRadioMenu(QMenu* options, const QString& title,
+                                 const std::vector<std::pair<std::uint32_t, QString>>& items,
+                                 std::int32_t marked) {
     QMenu* menu = options->addMenu(title);
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
-    for (int i = 0; i < count; ++i) {
-        QAction* action = addItem(menu, tr(labels[i]), std::uint32_t(firstCode + i), 0);
+    for (const auto& [code, label] : items) {
+        QAction* action = addItem(menu, label, code, 0);
         action->setCheckable(true);
-        action->setChecked(firstCode + i == marked);
+        action->setChecked(std::int64_t(code) == marked);
         group->addAction(action);
     }
     return menu;
@@ -238,9 +221,9 @@ void TMainWindow::buildMenus() {
     addItem(game, tr("Hall of &Fame"), MSG_HALL_OF_FAME, 'F');
 
     QMenu* options = menuBar->addMenu(tr("&Options"));
-    addRadioMenu(options, tr("&Size"), kSizeLabels, kSizeCount, MSG_SIZE_BASE, sizeCode);
-    addRadioMenu(options, tr("S&peed"), kSpeedLabels, kSpeedCount, MSG_SPEED_BASE, speedCode);
-    addRadioMenu(options, tr("&Level"), kLevelLabels, kLevelCount, MSG_LEVEL_BASE, levelCode);
+    addRadioMenu(options, tr("&Size"), radioItems(kelvaro::kSizeOptions), sizeCode);
+    addRadioMenu(options, tr("S&peed"), radioItems(kelvaro::kSpeedOptions), speedCode);
+    addRadioMenu(options, tr("&Level"), radioItems(kelvaro::kLevelOptions), levelCode);
 
     QMenu* help = menuBar->addMenu(tr("&Help"));
     addItem(help, tr("&Rules"), MSG_RULES, 0);
@@ -384,23 +367,22 @@ void TMainWindow::handleMessage(Message* message) {
     const std::uint32_t code = message->what;
     const auto signedCode = std::int32_t(code);
 
-    if (isSizeCode(signedCode)) {
+    if (const kelvaro::SizeOption* size = kelvaro::sizeOption(code)) {
         sizeCode = signedCode;
         if (QAction* item = ItemFor(code)) item->setChecked(true);
-        const int i = sizeCode - std::int32_t(MSG_SIZE_BASE);
-        boardView->setSize(BoardRules::size_x[i], BoardRules::size_y[i]);
+        boardView->setSize(size->columns, size->rows);
         return;
     }
-    if (isSpeedCode(signedCode)) {
+    if (const kelvaro::SpeedOption* speed = kelvaro::speedOption(code)) {
         speedCode = signedCode;
         if (QAction* item = ItemFor(code)) item->setChecked(true);
-        boardView->SetDelay(DELAY[speedCode - std::int32_t(MSG_SPEED_BASE)]);
+        boardView->SetDelay(speed->delayMs);
         return;
     }
-    if (isLevelCode(signedCode)) {
+    if (const kelvaro::LevelOption* level = kelvaro::levelOption(code)) {
         levelCode = signedCode;
         if (QAction* item = ItemFor(code)) item->setChecked(true);
-        boardView->SetShuffle(shuffleFor(levelCode));
+        boardView->SetShuffle(level->shuffle);
         PostMessage(MSG_NEW_GAME);
         return;
     }
@@ -471,9 +453,9 @@ void TMainWindow::endOfGame(const Message& message) {
     std::int32_t t = 0;
     if (!message.FindInt32(kTimeField, &t)) t = boardView->getTimeForGame();
     // The size in force is the one of the window's size command.
-    const int i = sizeCode - std::int32_t(MSG_SIZE_BASE);
-    const int w = BoardRules::size_x[i];
-    const int h = BoardRules::size_y[i];
+    const kelvaro::SizeOption* size = kelvaro::sizeOption(sizeCode);
+    const int w = size->columns;
+    const int h = size->rows;
     openHallOfFame(getScore(w, h, t), t, w, h);
 }
 

@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #pragma once
 
+#include "codes/options.h"
 #include "engine/solver.h"
 #include "platform/window.h"
 
@@ -11,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Board;
 class QAction;
@@ -23,15 +26,6 @@ class TMainWindow : public platform::Window {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
 public:
-    // How long a joining line stays on the board for each speed command, in ms.
-    static constexpr std::array<std::int32_t, 5> DELAY{125, 250, 500, 750, 1000};
-
-    // What a command of a radio menu stands for when the settings hold none (or a code that
-    // names no item): 18x8, Medium speed, Medium level.
-    static constexpr std::int32_t kDefaultSize = 301;
-    static constexpr std::int32_t kDefaultSpeed = 308;
-    static constexpr std::int32_t kDefaultLevel = 312;
-
     // Builds the window at frame (screen coordinates, edges inclusive), hidden. Reads the
     // stored size, speed and level, and posts itself the speed and then the size command, so
     // the first game is dealt once the window runs.
@@ -71,8 +65,10 @@ public:
 private:
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter);
-    QMenu* addRadioMenu(QMenu* options, const QString& title, const char* const* labels, int count,
-                        std::int32_t firstCode, std::int32_t marked);
+    // A submenu of Options: one checkable item per (code, label), the one of marked checked.
+    QMenu* addRadioMenu(QMenu* options, const QString& title,
+                        const std::vector<std::pair<std::uint32_t, QString>>& items,
+                        std::int32_t marked);
     void handleMessage(platform::Message* message);
     // Enables Undo exactly when there is something to undo, and Redo likewise.
     void updateHistoryItems();
@@ -89,7 +85,7 @@ private:
     QLabel* modeView = nullptr;
     Board* boardView = nullptr;
     bool cheated = false;
-    std::int32_t sizeCode = kDefaultSize;
-    std::int32_t speedCode = kDefaultSpeed;
-    std::int32_t levelCode = kDefaultLevel;
+    std::int32_t sizeCode = kelvaro::kDefaultSizeCode;
+    std::int32_t speedCode = kelvaro::kDefaultSpeedCode;
+    std::int32_t levelCode = kelvaro::kDefaultLevelCode;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "codes/options.h"
 #include "engine/boardrules.h"
 
 namespace {
@@ -28,7 +29,9 @@ void BM_Deal(benchmark::State& state) {
     setLabel(state, size);
 }
 BENCHMARK(BM_Deal)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 5, 9}})
+    ->ArgsProduct({{0, 1, 2, 3, 4},
+                   {kelvaro::kLevelOptions[0].shuffle, kelvaro::kLevelOptions[1].shuffle,
+                    kelvaro::kLevelOptions[2].shuffle}})
     ->ArgNames({"size", "shuffle"})
     ->Unit(benchmark::kMillisecond);
 

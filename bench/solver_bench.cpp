@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             budget = std::strtoll(argv[i + 1], nullptr, 10);
     }
     std::printf("| size | greedy fails | clearable | not clearable | undecided | median ms | "
-                "99th pct ms | worst ms | worst ms (processor) | most work |\n");
+                "99th pct ms | worst ms | worst ms (processor) | most work decided |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     bool allReplayed = true;
     for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
             const auto end = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             ++counts[static_cast<int>(r.answer)];
-            mostWork = std::max(mostWork, r.work);
+            if (r.answer != Clearing::undecided) mostWork = std::max(mostWork, r.work);
             if (printUndecided && r.answer == Clearing::undecided) {
                 // In the grid format kelvaro-engine reads.
                 std::fprintf(stderr, "%d %d\n", p.width, p.height);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "codes/options.h"
 #include "engine/cellarray.h"
 #include "engine/randomgenerator.h"
 
@@ -53,9 +54,9 @@ using MoveList = std::deque<Move>;
 // runs and is tested without any display.
 class BoardRules {
 public:
-    // The five board sizes, columns x rows.
-    static constexpr std::array<std::int32_t, 5> size_x{14, 18, 24, 26, 30};
-    static constexpr std::array<std::int32_t, 5> size_y{6, 8, 12, 14, 16};
+    // The five board sizes, columns x rows, as the size options have them.
+    static constexpr std::array<std::int32_t, 5> size_x = kelvaro::sizeColumns();
+    static constexpr std::array<std::int32_t, 5> size_y = kelvaro::sizeRows();
 
     // A board without a grid until the first setSize; the random generator is seeded with
     // `seed` and startTime is the current time.

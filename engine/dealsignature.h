@@ -1,6 +1,8 @@
 // The deal signature: one number that changes whenever any deal of a fixed set of seeds does.
 #pragma once
 
+#include "codes/options.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,7 +12,9 @@
 constexpr std::array<std::uint32_t, 8> kSignatureSeeds{1,    2,     3,         42,
                                                        1000, 65535, 123456789, 4294967295};
 // The shuffle factors of the three levels (Easy, Medium, Hard), in the order they are dealt.
-constexpr std::array<std::int32_t, 3> kSignatureShuffles{1, 5, 9};
+constexpr std::array<std::int32_t, 3> kSignatureShuffles{kelvaro::kLevelOptions[0].shuffle,
+                                                         kelvaro::kLevelOptions[1].shuffle,
+                                                         kelvaro::kLevelOptions[2].shuffle};
 
 // A 64-bit FNV-1a digest of deals, fed one grid after another (its size, then its ids row by
 // row, each as four bytes, least significant first).

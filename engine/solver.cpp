@@ -84,6 +84,13 @@ private:
         uint64_t epoch = ~uint64_t{0};
         std::size_t seen = 0;       // the trail's length when last brought up to date
         std::vector<int32_t> large; // kinds not masked: the tiles on the board then
+        uint64_t committed = 0;     // tiles committed to a partner (on the board or not)
+        uint64_t onBoard = 0;       // the tiles on the board now (place keeps it)
+        // Whether refresh changed `live` or `joins` since propagate last looked, and the free
+        // tiles propagate then found nothing to do with: with neither changed, it skips the
+        // kind.
+        bool fresh = true;
+        uint64_t quietFree = ~uint64_t{0};
     };
 
     bool clearFromHere(bool lookForDeadlock);
@@ -167,7 +174,6 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
         const int32_t id = cells[i];
         if (id == 0) continue;
         board.SetField(static_cast<int32_t>(i) % w, static_cast<int32_t>(i) / w, id);
-        place(static_cast<int32_t>(i), true);
         auto [it, added] = kindOfId.emplace(id, static_cast<int32_t>(kinds.size()));
         if (added) {
             kinds.emplace_back();
@@ -184,6 +190,8 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
     }
     for (Kind& kind : kinds)
         kind.masked = kind.cells.size() <= kMaxMatched;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i] != 0) place(static_cast<int32_t>(i), true);
     if (masks) reach.assign(static_cast<std::size_t>(tilesLeft) * kinds.size() * 3, 0);
 }
 
@@ -418,6 +426,7 @@ void Search::propagate() {
                     if (exhausted) return;
                 }
             } else {
+                if (!kind.fresh && freeTiles(kind) == kind.quietFree) continue;
                 uint64_t committed = kind.live & ~freeTiles(kind);
                 for (; committed != 0; committed &= committed - 1) {
                     const int k = std::countr_zero(committed);
@@ -448,7 +457,11 @@ void Search::propagate() {
                     if (exhausted) return;
                 }
             }
-            if (pairs.empty()) continue;
+            if (pairs.empty()) {
+                kind.fresh = false;
+                kind.quietFree = freeTiles(kind);
+                continue;
+            }
             // Each pair was joinable before any of them went, so it still is after.
             for (const auto& [a, b] : pairs)
                 removePair(a, b);
@@ -469,9 +482,22 @@ bool Search::deadlocked() {
         lifted.push_back(cell);
         isLifted[cell] = 1;
     };
+    // A tile with a tile on all four sides (the ring counts as empty) joins only a neighbour.
+    const auto boxedIn = [&](int32_t cell) {
+        const int32_t x = cell % width;
+        const int32_t y = cell / width;
+        return x > 0 && y > 0 && x + 1 < width && y + 1 < height && occupied[cell - 1] &&
+               occupied[cell + 1] && occupied[cell - width] && occupied[cell + width];
+    };
+    const auto neighbours = [&](int32_t a, int32_t b) {
+        const int32_t dx = a % width - b % width;
+        const int32_t dy = a / width - b / width;
+        return dx * dx + dy * dy == 1;
+    };
     const auto joins = [&](int32_t t, int32_t p) {
-        if (!(isLifted[p] || occupied[p]) || !spend(1)) return false;
-        if (!board.findPath(t % width, t / width, p % width, p / width)) return false;
+        if (!(isLifted[p] || occupied[p])) return false;
+        if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
+        if (!spend(1) || !board.findPath(t % width, t / width, p % width, p / width)) return false;
         lift(t);
         if (!isLifted[p]) lift(p);
         return true;
@@ -485,6 +511,16 @@ bool Search::deadlocked() {
                 if (!occupied[t]) continue;
                 if (partner[t] >= 0) {
                     changed = joins(t, partner[t]) || changed;
+                    continue;
+                }
+                if (boxedIn(t)) {
+                    // Only a neighbour can be its partner.
+                    for (const int32_t p : {t - 1, t + 1, t - width, t + width}) {
+                        if (idOfCell[p] == kind.id && partner[p] < 0 && joins(t, p)) {
+                            changed = true;
+                            break;
+                        }
+                    }
                     continue;
                 }
                 for (int32_t p : kind.cells) {
@@ -515,10 +551,8 @@ void Search::refresh(Kind& kind) {
             if (occupied[cell]) kind.large.push_back(cell);
         return;
     }
-    const auto n = static_cast<int32_t>(kind.cells.size());
-    uint64_t live = 0;
-    for (int32_t k = 0; k < n; ++k)
-        if (occupied[kind.cells[k]]) live |= uint64_t{1} << k;
+    const uint64_t live = kind.onBoard;
+    if (live != kind.live) kind.fresh = true;
     kind.live = live;
 
     // Which pairs to search. After a tile was put back: every pair. Otherwise only pairs a
@@ -536,34 +570,39 @@ void Search::refresh(Kind& kind) {
     if (kind.epoch != epoch) {
         kind.joins.assign(kind.cells.size(), 0);
         kind.epoch = epoch;
+        kind.fresh = true;
     }
     kind.seen = trail.size();
     const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
-    uint64_t onRuns = 0;
-    bool shared = false; // some emptied cell is reached by two of the kind's tiles
+    // opened[i]: the partners tile i must be searched with again.
+    std::array<uint64_t, kMaxMatched> opened;
     if (!all) {
-        for (std::size_t e = from; e < to; ++e) {
-            const uint64_t* m = reach.data() + (e * kinds.size() + K) * 3;
-            onRuns |= m[0];
-            shared = shared || std::popcount(m[1] & live) > 1 || std::popcount(m[2] & live) > 1;
-        }
+        uint64_t onRuns = 0;
+        for (std::size_t e = from; e < to; ++e)
+            onRuns |= reach[(e * kinds.size() + K) * 3];
         onRuns &= live;
-        if (onRuns == 0 && !shared) return;
+        bool any = onRuns != 0;
+        for (uint64_t l = live; l != 0; l &= l - 1)
+            opened[std::countr_zero(l)] = onRuns;
+        // Tiles whose runs reach the column (row) of one emptied cell, two or more of them.
+        for (std::size_t e = from; e < to; ++e) {
+            for (int which = 1; which <= 2; ++which) {
+                const uint64_t group = reach[(e * kinds.size() + K) * 3 + which] & live;
+                if ((group & (group - 1)) == 0) continue;
+                any = true;
+                for (uint64_t g = group; g != 0; g &= g - 1)
+                    opened[std::countr_zero(g)] |= group;
+            }
+        }
+        if (!any) return;
+        // A tile with an emptied cell in its own runs is searched with every partner.
+        for (uint64_t o = onRuns; o != 0; o &= o - 1)
+            opened[std::countr_zero(o)] = ~uint64_t{0};
     }
     for (uint64_t l = live; l != 0; l &= l - 1) {
         const int i = std::countr_zero(l);
         uint64_t candidates = live & ~kind.joins[i] & (~uint64_t{0} << i) & ~(uint64_t{1} << i);
-        if (!all && (onRuns >> i & 1) == 0) {
-            // Partners whose own runs hold an emptied cell, or whose runs reach the column or
-            // row of an emptied cell that this tile's runs reach too.
-            uint64_t opened = onRuns;
-            for (std::size_t e = from; e < to; ++e) {
-                const uint64_t* m = reach.data() + (e * kinds.size() + K) * 3;
-                if ((m[1] >> i & 1) != 0) opened |= m[1];
-                if ((m[2] >> i & 1) != 0) opened |= m[2];
-            }
-            candidates &= opened;
-        }
+        if (!all) candidates &= opened[i];
         const int32_t a = kind.cells[i];
         for (; candidates != 0; candidates &= candidates - 1) {
             const int j = std::countr_zero(candidates);
@@ -573,22 +612,30 @@ void Search::refresh(Kind& kind) {
             }
             kind.joins[i] |= uint64_t{1} << j;
             kind.joins[j] |= uint64_t{1} << i;
+            kind.fresh = true;
         }
     }
 }
 
 bool Search::joinNow(int32_t a, int32_t b) {
-    return spend(1) && board.findPath(a % width, a / width, b % width, b / width);
+    if (!spend(1)) return false;
+    // Most pairs of a crowded board fail here: a tile with a tile on all four sides (the ring
+    // counts as empty) joins only a neighbour.
+    const auto boxedIn = [&](int32_t cell) {
+        const int32_t x = cell % width;
+        const int32_t y = cell / width;
+        return x > 0 && y > 0 && x + 1 < width && y + 1 < height && occupied[cell - 1] &&
+               occupied[cell + 1] && occupied[cell - width] && occupied[cell + width];
+    };
+    const int32_t dx = a % width - b % width;
+    const int32_t dy = a / width - b / width;
+    if (dx * dx + dy * dy != 1 && (boxedIn(a) || boxedIn(b))) return false;
+    return board.findPath(a % width, a / width, b % width, b / width);
 }
 
 // The kind's tiles on the board that are not committed to a partner (masked kinds).
 uint64_t Search::freeTiles(const Kind& kind) const {
-    uint64_t free = 0;
-    for (uint64_t l = kind.live; l != 0; l &= l - 1) {
-        const int k = std::countr_zero(l);
-        if (partner[kind.cells[k]] < 0) free |= uint64_t{1} << k;
-    }
-    return free;
+    return kind.live & ~kind.committed;
 }
 
 // Whether the tiles in `tiles` (a mask over the kind's cells) can all be paired off by pairs
@@ -615,6 +662,11 @@ bool Search::pairOff(const Kind& kind, uint64_t tiles,
 
 void Search::place(int32_t cell, bool on) {
     occupied[cell] = on ? 1 : 0;
+    Kind& kind = kinds[kindOfCell[cell]];
+    if (kind.masked) {
+        const uint64_t bit = uint64_t{1} << placeInKind[cell];
+        kind.onBoard = on ? kind.onBoard | bit : kind.onBoard & ~bit;
+    }
     if (!masks) return;
     const int32_t x = cell % width;
     const int32_t y = cell / width;
@@ -653,6 +705,7 @@ void Search::removePair(int32_t a, int32_t b) {
 void Search::commit(int32_t a, int32_t b) {
     partner[a] = b;
     partner[b] = a;
+    kinds[kindOfCell[a]].committed |= uint64_t{1} << placeInKind[a] | uint64_t{1} << placeInKind[b];
     commitments.emplace_back(a, b);
     const Key k = pairKey(a, b);
     key.a ^= k.a;
@@ -685,6 +738,8 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
         const auto [a, b] = commitments.back();
         commitments.pop_back();
         partner[a] = partner[b] = -1;
+        kinds[kindOfCell[a]].committed &=
+            ~(uint64_t{1} << placeInKind[a] | uint64_t{1} << placeInKind[b]);
         const Key k = pairKey(a, b);
         key.a ^= k.a;
         key.b ^= k.b;

@@ -19,14 +19,15 @@ struct SolveResult {
     // (findPath) on the board as the pairs before it left it, and the last one empties it.
     // Each record holds the two cells and the tile id as the history does.
     std::vector<Move> sequence;
-    // The work spent: line searches plus steps of the pairing search.
+    // The work spent: line searches asked for, steps of the pairing search, and one per
+    // state looked at.
     std::int64_t work = 0;
 };
 
-// The default work budget. On the benchmark positions (bench/README.md) the largest amount
-// of work any of them needs is far below it, and on this budget the slowest case a search
-// can take stays near a tenth of a second on the largest board.
-constexpr std::int64_t kDefaultSolveBudget = 2'000'000;
+// The default work budget. The most work any decided position of the benchmark needs is
+// about half of it (bench/README.md); a search that uses it all takes about a tenth of a second
+// on this project's machines, so no position can keep the player waiting for longer.
+constexpr std::int64_t kDefaultSolveBudget = 1'000'000;
 
 // Decides whether the position can be cleared. `cells` holds the tile ids row by row (cell
 // (x, y) is element x + y * width; 0 is empty) and must have width * height elements, else
@@ -36,8 +37,11 @@ constexpr std::int64_t kDefaultSolveBudget = 2'000'000;
 // A position with an odd number of tiles of some id is not clearable, at once. Otherwise the
 // search removes every kind of tile whose remaining tiles can all be paired off by lines
 // joinable now (always safe: a removal only ever empties cells, so no other pair becomes
-// unjoinable and a clearing of the rest still works), and branches only where that rule
-// does not apply, on the joinable pairs, remembering the positions proved unclearable.
+// unjoinable and a clearing of the rest still works), and branches only on who pairs with
+// whom, never on the order of removals. It proves parts of the board stuck for good with a
+// deadlock test, remembers the states proved unclearable, and starts over a few times with a
+// small share of the budget before it spends the rest. The answer for a position and a budget
+// is always the same.
 SolveResult solveClearing(std::int32_t width, std::int32_t height,
                           const std::vector<std::int32_t>& cells,
                           std::int64_t budget = kDefaultSolveBudget);

@@ -294,7 +294,8 @@ ReadResult readMessageFile(const std::string& path, platform::Message* message) 
     return {skipped == 0 ? ReadStatus::Whole : ReadStatus::Recovered, 0};
 }
 
-SaveResult writeMessageFile(const std::string& path, const std::string& data, bool keepOldCopy) {
+SaveResult writeMessageFile(const std::string& path, const std::string& data, bool keepOldCopy,
+                            TemporaryFile temporary) {
     const std::string target = resolvedTarget(path);
     struct stat st;
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -309,7 +310,9 @@ SaveResult writeMessageFile(const std::string& path, const std::string& data, bo
 
     // An unnamed file gets a name only once it is complete, so a killed save leaves nothing
     // behind but in the instant between naming and renaming.
-    FileDescriptor unnamed(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    FileDescriptor unnamed(temporary == TemporaryFile::Named
+                               ? (errno = EOPNOTSUPP, -1)
+                               : ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (unnamed.get() >= 0) {
         if (!fill(unnamed.get(), data, mode)) return failure(errno);
         const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());

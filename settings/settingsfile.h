@@ -57,7 +57,11 @@ SaveError saveErrorFor(int error);
 // in place instead. An existing file that may not be written, or that is not a regular file,
 // is left alone, as is the old file on any failure. With keepOldCopy the old bytes are first
 // kept beside the file (keepDamagedCopy); when that fails nothing is written.
-SaveResult writeMessageFile(const std::string& path, const std::string& data, bool keepOldCopy);
+// Named asks for the named temporary file even where unnamed ones exist (what a file system
+// without O_TMPFILE gets).
+enum class TemporaryFile { UnnamedWherePossible, Named };
+SaveResult writeMessageFile(const std::string& path, const std::string& data, bool keepOldCopy,
+                            TemporaryFile temporary = TemporaryFile::UnnamedWherePossible);
 
 // Copies the file's bytes to <file>.damaged-YYYYMMDD-HHMMSS (local time; "-2", "-3" ... added
 // when that name is taken) and removes all but the newest three such copies. A missing or

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>you may not write to the settings file or its folder</source>
-        <translation>Sie dürfen die Einstellungsdatei oder ihren Ordner nicht beschreiben</translation>
+        <translation>du darfst die Einstellungsdatei oder ihren Ordner nicht beschreiben</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
@@ -92,26 +92,7 @@
     </message>
 </context>
 <context>
-    <name>TAboutWindow</name>
-    <message>
-        <source>About</source>
-        <translation>Über Kelvaro</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Made by the Kelvaro developers</source>
-        <translation>Von den Kelvaro-Entwicklern</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-</context>
-<context>
-    <name>TMainWindow</name>
+    <name>Options</name>
     <message>
         <source>&amp;14x6</source>
         <translation>&amp;14x6</translation>
@@ -160,6 +141,28 @@
         <source>&amp;Hard</source>
         <translation>&amp;Schwer</translation>
     </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Über Kelvaro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Made by the Kelvaro developers</source>
+        <translation>Von den Kelvaro-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
     <message>
         <source>Kelvaro is similiar to Mahjongg. The object of the game is to remove all tiles from the field. Only two matching tiles can be removed at a time.
 Two tiles can only be removed if they can be connected with at most three connected lines. Lines can be horizontal or vertical but not diagonal. You don&apos;t have to make the lines by yourself, the game does this for you. Just mark two matching tiles on the board.

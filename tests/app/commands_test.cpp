@@ -3,6 +3,7 @@
 #include "apptesthelpers.h"
 
 #include "codes/messagecodes.h"
+#include "codes/options.h"
 #include "view/board.h"
 
 #include <QAction>
@@ -150,7 +151,11 @@ TEST_F(AppTest, SizeCommandDealsOnlyForAnotherSizeAndKeepsTheFlag) {
 
 TEST_F(AppTest, EveryLevelCommandDealsAndClearsTheFlag) {
     openWindow();
-    const std::pair<std::uint32_t, std::int32_t> cases[] = {{312, 5}, {311, 1}, {313, 9}};
+    // The level already marked first, then every level of the table.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> cases{
+        {kelvaro::kDefaultLevelCode, kelvaro::levelOption(kelvaro::kDefaultLevelCode)->shuffle}};
+    for (const kelvaro::LevelOption& level : kelvaro::kLevelOptions)
+        cases.emplace_back(level.code, level.shuffle);
     for (const auto& [code, shuffle] : cases) {
         ASSERT_TRUE(removeOnePair(window));
         command(MSG_HINT);
@@ -169,12 +174,10 @@ TEST_F(AppTest, SpeedCommandSetsTheLineDelayAndTheGameGoesOn) {
     openWindow();
     ASSERT_TRUE(removeOnePair(window));
     const std::vector<std::int32_t> inPlay = cells(window);
-    const std::pair<std::uint32_t, std::int32_t> cases[] = {
-        {306, 125}, {307, 250}, {308, 500}, {309, 750}, {310, 1000}};
-    for (const auto& [code, delay] : cases) {
-        command(code);
-        EXPECT_EQ(window->SpeedCode(), std::int32_t(code));
-        EXPECT_EQ(window->BoardView()->GetDelay(), delay);
+    for (const kelvaro::SpeedOption& speed : kelvaro::kSpeedOptions) {
+        command(speed.code);
+        EXPECT_EQ(window->SpeedCode(), std::int32_t(speed.code));
+        EXPECT_EQ(window->BoardView()->GetDelay(), speed.delayMs);
     }
     EXPECT_EQ(cells(window), inPlay);
 }

@@ -4,6 +4,7 @@
 #include "apptesthelpers.h"
 
 #include "codes/messagecodes.h"
+#include "codes/options.h"
 #include "platform/platformcodes.h"
 #include "view/board.h"
 
@@ -124,19 +125,6 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
         {MSG_RESTART, "Restart game", "Ctrl+T"},
         {MSG_SOLVABLE, "Is game solvable?", ""},
         {MSG_HALL_OF_FAME, "Hall of Fame", "Ctrl+F"},
-        {300, "14x6", ""},
-        {301, "18x8", ""},
-        {302, "24x12", ""},
-        {303, "26x14", ""},
-        {304, "30x16", ""},
-        {306, "Very fast", ""},
-        {307, "Fast", ""},
-        {308, "Medium", ""},
-        {309, "Slow", ""},
-        {310, "Very slow", ""},
-        {311, "Easy", ""},
-        {312, "Medium", ""},
-        {313, "Hard", ""},
         {MSG_RULES, "Rules", ""},
         {B_ABOUT_REQUESTED, "About", "Ctrl+B"},
     };
@@ -149,6 +137,25 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
             EXPECT_TRUE(keys.contains(QKeySequence(item.key))) << item.label;
         }
     }
+    // The Options submenus hold the option tables' items, in their order, without shortcuts.
+    const auto expectItems = [this](const char* submenu, const auto& table) {
+        SCOPED_TRACE(submenu);
+        QMenu* menu = nullptr;
+        for (QAction* sub : window->MenuBar()->actions().at(2)->menu()->actions())
+            if (visibleText(sub) == submenu) menu = sub->menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), qsizetype(table.size()));
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            QAction* action = menu->actions().at(qsizetype(i));
+            EXPECT_EQ(action, window->ItemFor(table[i].code));
+            EXPECT_EQ(action->text().toStdString(), table[i].label);
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_TRUE(action->shortcuts().isEmpty());
+        }
+    };
+    expectItems("Size", kelvaro::kSizeOptions);
+    expectItems("Speed", kelvaro::kSpeedOptions);
+    expectItems("Level", kelvaro::kLevelOptions);
     EXPECT_EQ(window->ItemFor(305), nullptr);
 
     // Game menu order, with its separators.

@@ -457,6 +457,103 @@ TEST_F(EndToEnd, TermSignalAfterASizeChangeWritesTheSize) {
     EXPECT_EQ(settings.int32("Level"), 312);
 }
 
+// The keyboard alone: the menus by their mnemonics (Options > Size > 14x6, Options > Speed >
+// Very fast), then a whole 14x6 game played with the frame, arrows, Home, PageUp and Space,
+// to the hall of fame.
+TEST_F(EndToEnd, SmallBoardIsClearedByKeyboardOnly) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
+    ASSERT_TRUE(session.x().focus(w.id));
+    const auto keys = [this](const std::string& sequence) {
+        ASSERT_TRUE(session.x().key(sequence)) << sequence;
+        std::this_thread::sleep_for(150ms); // a menu opens before the next key
+    };
+    keys("alt+o");
+    keys("s");
+    keys("1");
+    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look)) << "Alt+O S 1 gave no 14x6 deal";
+    keys("alt+o");
+    keys("p");
+    keys("v");
+
+    // The first arrow key shows the frame on the top-left cell; from there the frame takes the
+    // shorter way round to each tile, wrapping at the edges where that is shorter.
+    keys("Right");
+    QPoint frame(0, 0);
+    const auto pressCell = [&](QPoint cell) {
+        std::string sequence;
+        const auto steps = [&sequence](int from, int to, int size, const char* forward,
+                                       const char* back) {
+            const int ahead = (to - from + size) % size;
+            for (int i = 0; i < std::min(ahead, size - ahead); ++i)
+                sequence += std::string(ahead <= size - ahead ? forward : back) + " ";
+        };
+        steps(frame.x(), cell.x(), 14, "Right", "Left");
+        steps(frame.y(), cell.y(), 6, "Down", "Up");
+        frame = cell;
+        ASSERT_TRUE(session.x().key(sequence + "space")) << sequence;
+    };
+    Grid board = look.grid;
+    for (int moves = 0; board.tilesLeft() > 0; ++moves) {
+        ASSERT_LT(moves, 42);
+        const HintAnswer next = engine.hint(board);
+        ASSERT_TRUE(next.ok && next.hint)
+            << "stuck with " << board.tilesLeft() << " tiles " << next.error;
+        pressCell(next.hint->first);
+        pressCell(next.hint->second);
+        board.at(next.hint->first) = board.at(next.hint->second) = 0;
+        // The frame now lies on the second tile; the first one's cell turns to felt once the
+        // pair is removed and its line erased (while selected it shows lightened).
+        CellLook first, second;
+        const auto sent = Clock::now();
+        const bool taken = session
+                               .waitForScreen(
+                                   [&](const QImage& shot) {
+                                       const QPoint a = next.hint->first, b = next.hint->second;
+                                       first = session.reader().readCell(shot, w.board, a.x(),
+                                                                         a.y());
+                                       second = session.reader().readCell(shot, w.board, b.x(),
+                                                                          b.y());
+                                       // Felt matched exactly; a face that matches
+                                       // the felt there as well leaves the reader
+                                       // undecided (-1), which still means felt.
+                                       return first.id == 0 ||
+                                              (first.id == -1 && first.mismatches == 0);
+                                   },
+                                   5s)
+                               .has_value();
+        ASSERT_TRUE(taken) << "move " << moves << " " << describe(next.hint->first) << "-"
+                           << describe(next.hint->second) << " not taken: first "
+                           << first.id << (first.lit ? " lit" : "") << " second " << second.id
+                           << (second.lit ? " lit" : "") << " after "
+                           << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                                    sent)
+                                  .count()
+                           << " ms, mismatches " << first.mismatches << "/" << first.runnerUp;
+    }
+
+    const WindowId fame = session.x().waitForWindow("^Kelva-Fame$", 5s);
+    ASSERT_NE(fame, 0u) << "no hall of fame after the last pair";
+    ASSERT_TRUE(session.x().focus(fame));
+    session.x().key("Return"); // OK, with an empty name
+    std::optional<std::int32_t> entries;
+    for (auto until = Clock::now() + 5s; entries != 1 && Clock::now() < until;) {
+        std::this_thread::sleep_for(50ms);
+        entries = SettingsFile::read(session.settingsFile()).int32("Anzahl");
+    }
+    EXPECT_EQ(entries, std::optional<std::int32_t>(1)) << "the result was not stored";
+    ASSERT_TRUE(session.x().focus(w.id));
+    session.x().key("ctrl+q");
+    ASSERT_EQ(game.waitFor(5s), std::optional<int>(0));
+    const SettingsFile settings = SettingsFile::read(session.settingsFile());
+    ASSERT_TRUE(settings.valid) << settings.error;
+    EXPECT_EQ(settings.int32("Size"), 300);
+    EXPECT_EQ(settings.int32("Speed"), 306);
+    EXPECT_EQ(settings.int32("Anzahl"), 1);
+}
+
 // Starting the game while it runs leaves the one window and the second process ends.
 TEST_F(EndToEnd, SecondStartLeavesOneWindow) {
     ASSERT_TRUE(session.startGame(game));

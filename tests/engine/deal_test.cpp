@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/options.h"
 #include "tests/engine/testboard.h"
 
 namespace {
@@ -147,9 +148,9 @@ TEST_P(Deals, EveryDealIsClearableKeepsTheCountsAndStartsAFreshGame) {
 std::vector<DealCase> dealCases() {
     std::vector<DealCase> cases;
     for (const SizeCase& s : kSizes)
-        for (std::int32_t shuffle : {1, 5, 9})
+        for (const kelvaro::LevelOption& level : kelvaro::kLevelOptions)
             for (std::uint32_t firstSeed : {1u, 101u})
-                cases.push_back({s, shuffle, firstSeed});
+                cases.push_back({s, level.shuffle, firstSeed});
     return cases;
 }
 

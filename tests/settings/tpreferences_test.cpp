@@ -365,6 +365,39 @@ TEST_F(Settings, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 }
 
+// Both kinds of temporary file the save uses (unnamed, and named where the file system has no
+// unnamed ones) replace the file keeping its permissions, and a write that fails half-way
+// leaves the old file and no temporary file.
+TEST_F(Settings, BothKindsOfTemporaryFileReplaceTheFileOrLeaveItExactly) {
+    using settings::TemporaryFile;
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    for (TemporaryFile kind : {TemporaryFile::UnnamedWherePossible, TemporaryFile::Named}) {
+        SCOPED_TRACE(kind == TemporaryFile::Named ? "named" : "unnamed");
+        const std::string old = "kelvaro-message 1 'pref'\nint32 \"Size\" 302\nend\n";
+        writeFile(file, old);
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        const std::string next = "kelvaro-message 1 'pref'\nint32 \"Size\" 303\nend\n";
+        EXPECT_TRUE(settings::writeMessageFile(file, next, false, kind).ok());
+        EXPECT_EQ(readFile(file), next);
+        EXPECT_EQ(statOf(file).st_mode & 0777, 0640u);
+        EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+
+        const int status = runInChild(
+            [&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                struct rlimit lim = {4096, 4096};
+                if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
+                const settings::SaveResult r =
+                    settings::writeMessageFile(file, std::string(100000, 'x'), false, kind);
+                return r.error == settings::SaveError::TooLarge ? 0 : 1;
+            },
+            false);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(readFile(file), next);
+        EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    }
+}
+
 TEST_F(Settings, SavingThroughASymbolicLinkKeepsTheLink) {
     ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
     const std::string target = root + "/real_prefs";

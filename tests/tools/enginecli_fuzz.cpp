@@ -1,4 +1,5 @@
-// libFuzzer target: arbitrary bytes as the grid of kelvaro-engine's hint, path and solvable.
+// libFuzzer target: arbitrary bytes as the grid of kelvaro-engine's hint, path, solvable and
+// solve.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -12,12 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the command (and the cells of a path); the rest is standard input.
     const std::uint8_t pick = data[0];
     std::vector<std::string> args;
-    switch (pick % 3) {
+    switch (pick % 4) {
     case 0:
         args = {"hint"};
         break;
     case 1:
         args = {"solvable"};
+        break;
+    case 3:
+        // A small budget keeps each run short; the search must still answer within it.
+        args = {"solve", "--budget", "20000"};
         break;
     default:
         args = {"path", std::to_string(pick >> 4), "0", std::to_string((pick >> 2) & 3), "1"};

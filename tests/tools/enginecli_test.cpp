@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/options.h"
 #include "engine/boardrules.h"
 #include "engine/dealsignature.h"
 #include "tools/engine/enginecli.h"
@@ -222,10 +223,11 @@ TEST(EngineCli, LayoutPrintsTheSortedPattern) {
 }
 
 TEST(EngineCli, DealsContinueOneSequenceAndHoldEveryIdAnEvenNumberOfTimes) {
-    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
-    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
-        const std::int32_t w = BoardRules::size_x[s], h = BoardRules::size_y[s];
-        for (const auto& [level, shuffle] : levels) {
+    for (const kelvaro::SizeOption& option : kelvaro::kSizeOptions) {
+        const std::int32_t w = option.columns, h = option.rows;
+        for (const kelvaro::LevelOption& levelOption : kelvaro::kLevelOptions) {
+            const std::string level = levelOption.name;
+            const std::int32_t shuffle = levelOption.shuffle;
             const std::string size = std::to_string(w) + "x" + std::to_string(h);
             const Outcome r =
                 run({"deal", "--size", size, "--level", level, "--seed", "1", "--count", "2"});

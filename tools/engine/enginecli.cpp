@@ -2,6 +2,7 @@
 #include "tools/engine/enginecli.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/options.h"
 #include "engine/boardrules.h"
 #include "engine/dealsignature.h"
 #include "engine/solver.h"
@@ -128,10 +130,18 @@ std::optional<Size> parseBoardSize(const std::string& text) {
     const auto w = parseInteger(std::string_view(text).substr(0, x), 1, kMaxWidth);
     const auto h = parseInteger(std::string_view(text).substr(x + 1), 1, kMaxHeight);
     if (!w || !h) return std::nullopt;
-    for (std::size_t i = 0; i < BoardRules::size_x.size(); ++i)
-        if (BoardRules::size_x[i] == *w && BoardRules::size_y[i] == *h)
-            return Size{BoardRules::size_x[i], BoardRules::size_y[i]};
+    if (const kelvaro::SizeOption* size = kelvaro::sizeOptionFor(*w, *h))
+        return Size{size->columns, size->rows};
     return std::nullopt;
+}
+
+// "a, b, c or d": the names the option tables give, for an error line.
+template <typename Option, std::size_t N, typename Name>
+std::string spelledOut(const std::array<Option, N>& table, Name name) {
+    std::string list;
+    for (std::size_t i = 0; i < N; ++i)
+        list += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + name(table[i]);
+    return list;
 }
 
 // Options of the form "--name value", each at most once, only the allowed names.
@@ -167,26 +177,33 @@ bool requireSize(const std::map<std::string, std::string>& options, Size& size, 
     }
     const auto parsed = parseBoardSize(it->second);
     if (!parsed) {
-        error.message = "--size " + quoted(it->second) +
-                        " is not a board size (14x6, 18x8, 24x12, 26x14 or 30x16)";
+        const std::string sizes =
+            spelledOut(kelvaro::kSizeOptions, [](const kelvaro::SizeOption& o) {
+                return std::to_string(o.columns) + "x" + std::to_string(o.rows);
+            });
+        error.message = "--size " + quoted(it->second) + " is not a board size (" + sizes + ")";
         return false;
     }
     size = *parsed;
     return true;
 }
 
-// The shuffle factor of the --level option: easy, medium or hard.
+// The shuffle factor of the --level option: a level's name (easy, medium or hard).
 bool requireLevel(const std::map<std::string, std::string>& options, std::int32_t& shuffle,
                   Error& error) {
-    const std::map<std::string, std::int32_t> levels = {{"easy", 1}, {"medium", 5}, {"hard", 9}};
     const auto level = options.find("level");
-    if (level == options.end() || !levels.contains(level->second)) {
+    const kelvaro::LevelOption* chosen =
+        level == options.end() ? nullptr : kelvaro::levelOptionNamed(level->second);
+    if (!chosen) {
+        const std::string names =
+            spelledOut(kelvaro::kLevelOptions,
+                       [](const kelvaro::LevelOption& o) { return std::string(o.name); });
         error.message = level == options.end()
                             ? "missing option --level"
-                            : "--level " + quoted(level->second) + " is not easy, medium or hard";
+                            : "--level " + quoted(level->second) + " is not " + names;
         return false;
     }
-    shuffle = levels.at(level->second);
+    shuffle = chosen->shuffle;
     return true;
 }
 

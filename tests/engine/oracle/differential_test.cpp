@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/options.h"
 #include "engine/boardrules.h"
 #include "oracle/plainrules.h"
 
@@ -112,8 +113,8 @@ TEST_P(SameDeals, EverySeedDealsTheSameGridAndUsesTheSameRandomNumbers) {
 std::vector<DealCase> dealCases() {
     std::vector<DealCase> cases;
     for (const Size s : kSizes)
-        for (const std::int32_t shuffle : {1, 5, 9})
-            cases.push_back({s, shuffle});
+        for (const kelvaro::LevelOption& level : kelvaro::kLevelOptions)
+            cases.push_back({s, level.shuffle});
     return cases;
 }
 
@@ -199,7 +200,7 @@ private:
 
     void deal() {
         const auto seed = static_cast<std::uint32_t>(random());
-        plain.shuffle = 1 + 4 * pick(3);
+        plain.shuffle = kelvaro::kLevelOptions[pick(kelvaro::kLevelOptions.size())].shuffle;
         plain.rng.seed(seed);
         plain.newGame();
         board.field = plain.field;
