@@ -508,30 +508,26 @@ TEST_F(EndToEnd, SmallBoardIsClearedByKeyboardOnly) {
         // pair is removed and its line erased (while selected it shows lightened).
         CellLook first, second;
         const auto sent = Clock::now();
-        const bool taken = session
-                               .waitForScreen(
-                                   [&](const QImage& shot) {
-                                       const QPoint a = next.hint->first, b = next.hint->second;
-                                       first = session.reader().readCell(shot, w.board, a.x(),
-                                                                         a.y());
-                                       second = session.reader().readCell(shot, w.board, b.x(),
-                                                                          b.y());
-                                       // Felt matched exactly; a face that matches
-                                       // the felt there as well leaves the reader
-                                       // undecided (-1), which still means felt.
-                                       return first.id == 0 ||
-                                              (first.id == -1 && first.mismatches == 0);
-                                   },
-                                   5s)
-                               .has_value();
-        ASSERT_TRUE(taken) << "move " << moves << " " << describe(next.hint->first) << "-"
-                           << describe(next.hint->second) << " not taken: first "
-                           << first.id << (first.lit ? " lit" : "") << " second " << second.id
-                           << (second.lit ? " lit" : "") << " after "
-                           << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
-                                                                                    sent)
-                                  .count()
-                           << " ms, mismatches " << first.mismatches << "/" << first.runnerUp;
+        const bool taken =
+            session
+                .waitForScreen(
+                    [&](const QImage& shot) {
+                        const QPoint a = next.hint->first, b = next.hint->second;
+                        first = session.reader().readCell(shot, w.board, a.x(), a.y());
+                        second = session.reader().readCell(shot, w.board, b.x(), b.y());
+                        // Felt matched exactly; a face that matches the felt there as
+                        // well leaves the reader undecided (-1), which still means felt.
+                        return first.id == 0 || (first.id == -1 && first.mismatches == 0);
+                    },
+                    5s)
+                .has_value();
+        ASSERT_TRUE(taken)
+            << "move " << moves << " " << describe(next.hint->first) << "-"
+            << describe(next.hint->second) << " not taken: first " << first.id
+            << (first.lit ? " lit" : "") << " second " << second.id << (second.lit ? " lit" : "")
+            << " after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count()
+            << " ms, mismatches " << first.mismatches << "/" << first.runnerUp;
     }
 
     const WindowId fame = session.x().waitForWindow("^Kelva-Fame$", 5s);
