@@ -200,6 +200,8 @@ void Search::noteEmptied(std::size_t e, int32_t cell) {
     std::fill(masksOf, masksOf + kinds.size() * 3, 0);
     const auto mark = [&](int32_t x, int32_t y, int which) {
         const int32_t t = x + y * width;
+        // Kinds too large for the masks search every pair anyway.
+        if (!kinds[kindOfCell[t]].masked) return;
         masksOf[static_cast<std::size_t>(kindOfCell[t]) * 3 + which] |= uint64_t{1}
                                                                         << placeInKind[t];
     };
@@ -705,7 +707,8 @@ void Search::removePair(int32_t a, int32_t b) {
 void Search::commit(int32_t a, int32_t b) {
     partner[a] = b;
     partner[b] = a;
-    kinds[kindOfCell[a]].committed |= uint64_t{1} << placeInKind[a] | uint64_t{1} << placeInKind[b];
+    if (Kind& kind = kinds[kindOfCell[a]]; kind.masked)
+        kind.committed |= uint64_t{1} << placeInKind[a] | uint64_t{1} << placeInKind[b];
     commitments.emplace_back(a, b);
     const Key k = pairKey(a, b);
     key.a ^= k.a;
@@ -738,8 +741,8 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
         const auto [a, b] = commitments.back();
         commitments.pop_back();
         partner[a] = partner[b] = -1;
-        kinds[kindOfCell[a]].committed &=
-            ~(uint64_t{1} << placeInKind[a] | uint64_t{1} << placeInKind[b]);
+        if (Kind& kind = kinds[kindOfCell[a]]; kind.masked)
+            kind.committed &= ~(uint64_t{1} << placeInKind[a] | uint64_t{1} << placeInKind[b]);
         const Key k = pairKey(a, b);
         key.a ^= k.a;
         key.b ^= k.b;
