@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>the settings file would be too large</source>
-        <translation>die Einstellungsdatei würde zu groß</translation>
+        <translation>die Einstellungsdatei würde zu groß werden</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
@@ -265,7 +265,7 @@ Wenn du Rückgängig, Tipp oder Wiederholen benutzt, kommt das Spiel nicht in di
     </message>
     <message>
         <source>The search gave up before it could tell whether this game is solveable</source>
-        <translation>Die Suche gab auf, bevor sie sagen konnte, ob dieses Spiel lösbar ist</translation>
+        <translation>Die Suche hat aufgegeben, bevor sie feststellen konnte, ob dieses Spiel lösbar ist</translation>
     </message>
     <message>
         <source>Info</source>

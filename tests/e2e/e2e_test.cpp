@@ -515,9 +515,8 @@ TEST_F(EndToEnd, SmallBoardIsClearedByKeyboardOnly) {
                         const QPoint a = next.hint->first, b = next.hint->second;
                         first = session.reader().readCell(shot, w.board, a.x(), a.y());
                         second = session.reader().readCell(shot, w.board, b.x(), b.y());
-                        // Felt matched exactly; a face that matches
-                        // the felt there as well leaves the reader
-                        // undecided (-1), which still means felt.
+                        // Felt matched exactly; a face that matches the felt there as
+                        // well leaves the reader undecided (-1), which still means felt.
                         return first.id == 0 || (first.id == -1 && first.mismatches == 0);
                     },
                     5s)

@@ -7,7 +7,9 @@
 #include "platform/resources.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <cmath>
 #include <memory>
@@ -218,4 +220,36 @@ TEST(DisplayScaleAbout, TheIconIsTheOneOfTheScreensDensity) {
             ASSERT_EQ(drawn.pixel(15 * d + x, 6 * d + y), c) << x << "," << y;
         }
     EXPECT_GT(opaque, pixels.width() * pixels.height() / 4);
+}
+
+// On a desktop with two screens of different display scales (run with the offscreen platform
+// configured for a screen of scale 1 and one of scale 2 beside it), moving the window from one
+// to the other redraws the board at the new density: faces and felt from the 2x pictures.
+TEST_F(DisplayScale, MovingToAScreenOfAnotherScaleRedrawsAtItsDensity) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2 || screens[1]->devicePixelRatio() != 2)
+        GTEST_SKIP() << "needs a screen of scale 1 and one of scale 2";
+    sizeBoard(18, 8);
+    ASSERT_EQ(ratio(), 1);
+    clearBoard();
+    place(3, 2, 1);
+    redraw();
+    window->MoveTo(float(screens[1]->geometry().left() + 100), 100);
+    for (int i = 0; i < 20 && ratio() != 2; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(ratio(), 2);
+    EXPECT_EQ(board->Tile(0)->Image().size(), QSize(80, 112));
+    const std::unique_ptr<platform::Bitmap> sheet(platform::GetBitmap(platform::B_PNG_TYPE, 2, 2));
+    const std::unique_ptr<platform::Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, 1, 2));
+    ASSERT_TRUE(sheet && felt);
+    const QImage s = sheet->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage f = felt->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = image().convertToFormat(QImage::Format_RGB32);
+    const int left = (20 + 3 * 40) * 2, top = (20 + 2 * 56) * 2;
+    for (int y = 0; y < 112; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(
+                shown.pixel(left + x, top + y),
+                maxRgb(f.pixel((left + x) % f.width(), (top + y) % f.height()), s.pixel(x, y)))
+                << x << "," << y;
 }
