@@ -215,10 +215,11 @@ void View::Invalidate() {
 }
 
 // The background is not painted at once when it is a tiled bitmap: faces drawn in the
-// lighter-wins mode over a part of it that nothing has touched yet are blended with the
-// tiles directly, and whatever they leave uncovered gets the background when Draw returns or
-// as soon as anything else is drawn. Each device pixel is then written once rather than twice,
-// which is most of a full redraw's time. The result is the same as filling first.
+// lighter-wins mode over a part of it that nothing has touched yet are noted, and when Draw
+// returns (or as soon as anything else is drawn) they are blended with the tiles directly and
+// whatever they leave uncovered gets the background. Each device pixel is then written once
+// rather than twice, which is most of a full redraw's time. The result is the same as filling
+// first.
 void View::Invalidate(Rect rect) {
     QRect q = rect.ToQRect() & logicalBounds();
     if (q.isEmpty()) return;
@@ -578,10 +579,9 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
     visible &= source.rect().translated(dst.topLeft() - src.topLeft());
     if (visible.isEmpty()) return true;
     QPoint offset = src.topLeft() - dst.topLeft();
-    // Over background that is still to be painted: each row gets its background tiles, then
-    // the face, while the row is at hand.
+    // Over background that is still to be painted: noted, and blended with the background
+    // tiles row by row when the background is painted (materializePending).
     if (claimPending(visible)) {
-        // Blended, with the background, when the pending background is painted.
         pending_.blends.push_back({source, offset, visible});
         return true;
     }
