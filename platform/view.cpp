@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <thread>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -24,6 +26,11 @@
 namespace platform {
 
 namespace {
+
+// The lighter-wins blends of a row (defined with the bitmap drawing below).
+void maxRow(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int bytes);
+void maxRowOver(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src,
+                const std::uint8_t* __restrict under, int bytes);
 
 // The platform's code of a key, or 0 for a key a view does not get.
 std::uint32_t platformKey(int key) {
@@ -208,10 +215,11 @@ void View::Invalidate() {
 }
 
 // The background is not painted at once when it is a tiled bitmap: faces drawn in the
-// lighter-wins mode over a part of it that nothing has touched yet are blended with the
-// tiles directly, and whatever they leave uncovered gets the background when Draw returns or
-// as soon as anything else is drawn. Each device pixel is then written once rather than twice,
-// which is most of a full redraw's time. The result is the same as filling first.
+// lighter-wins mode over a part of it that nothing has touched yet are noted, and when Draw
+// returns (or as soon as anything else is drawn) they are blended with the tiles directly and
+// whatever they leave uncovered gets the background. Each device pixel is then written once
+// rather than twice, which is most of a full redraw's time. The result is the same as filling
+// first.
 void View::Invalidate(Rect rect) {
     QRect q = rect.ToQRect() & logicalBounds();
     if (q.isEmpty()) return;
@@ -251,6 +259,7 @@ void View::materializePending() {
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     std::vector<std::pair<int, int>> spans;
+    std::vector<QRect> gaps;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const int top = edges[i], bottom = edges[i + 1] - 1;
         if (top < area.top() || bottom > area.bottom()) continue;
@@ -260,12 +269,76 @@ void View::materializePending() {
         std::sort(spans.begin(), spans.end());
         int x = area.left();
         for (const auto& [left, right] : spans) {
-            if (left > x) fillDevice(QRect(QPoint(x, top), QPoint(left - 1, bottom)));
+            if (left > x) gaps.emplace_back(QPoint(x, top), QPoint(left - 1, bottom));
             x = std::max(x, right + 1);
         }
-        if (x <= area.right()) fillDevice(QRect(QPoint(x, top), QPoint(area.right(), bottom)));
+        if (x <= area.right()) gaps.emplace_back(QPoint(x, top), QPoint(area.right(), bottom));
+    }
+
+    // The blends and the background between them, band of rows by band of rows: a large area
+    // is shared out among a few threads, each writing rows no other one touches.
+    const QImage& tiles = texture(float(backing_.devicePixelRatio()));
+    std::uint8_t* bits = backing_.bits();
+    const qsizetype stride = backing_.bytesPerLine();
+    const std::uint8_t* tileBits = tiles.constBits();
+    const qsizetype tileStride = tiles.bytesPerLine();
+    const int tw = tiles.width(), th = tiles.height();
+    const auto& blends = pending_.blends;
+    auto band = [&](int first, int last) {
+        for (const QRect& gap : gaps)
+            for (int y = std::max(first, gap.top()); y <= std::min(last, gap.bottom()); ++y) {
+                std::uint8_t* d = bits + y * stride;
+                const std::uint8_t* row = tileBits + (y % th) * tileStride;
+                for (int x = gap.left(); x <= gap.right();) {
+                    const int from = x % tw;
+                    const int n = std::min(gap.right() + 1 - x, tw - from);
+                    std::memcpy(d + x * 4, row + from * 4, std::size_t(n) * 4);
+                    x += n;
+                }
+            }
+        for (const PendingBlend& b : blends) {
+            const std::uint8_t* src = b.source.constBits();
+            const qsizetype srcStride = b.source.bytesPerLine();
+            for (int y = std::max(first, b.rect.top()); y <= std::min(last, b.rect.bottom()); ++y) {
+                std::uint8_t* d = bits + y * stride + b.rect.left() * 4;
+                const std::uint8_t* sp =
+                    src + (y + b.offset.y()) * srcStride + (b.rect.left() + b.offset.x()) * 4;
+                const std::uint8_t* row = tileBits + (y % th) * tileStride;
+                for (int x = b.rect.left(); x <= b.rect.right();) {
+                    const int from = x % tw;
+                    const int n = std::min(b.rect.right() + 1 - x, tw - from);
+                    const int at = (x - b.rect.left()) * 4;
+                    maxRowOver(d + at, sp + at, row + from * 4, n * 4);
+                    x += n;
+                }
+            }
+        }
+    };
+    // Starting threads costs about as much as blending a million pixels, so only large areas
+    // (a whole board on a screen with a display scale) are shared out.
+    constexpr qint64 kPixelsPerThread = 1 << 19;
+    constexpr qint64 kSharedFrom = 1 << 21;
+    const qint64 pixels = qint64(area.width()) * area.height();
+    const int threads =
+        pixels < kSharedFrom
+            ? 1
+            : int(std::clamp<qint64>(
+                  std::min<qint64>(pixels / kPixelsPerThread, std::thread::hardware_concurrency()),
+                  1, 8));
+    if (threads == 1) {
+        band(area.top(), area.bottom());
+    } else {
+        std::vector<std::thread> helpers;
+        const int rows = area.height();
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(band, area.top() + rows * t / threads,
+                                 area.top() + rows * (t + 1) / threads - 1);
+        band(area.top(), area.top() + rows / threads - 1);
+        for (std::thread& helper : helpers)
+            helper.join();
     }
     pending_.done.clear();
+    pending_.blends.clear();
 }
 
 // Whether a blended draw of the device rectangle r may stand in for the background under it:
@@ -506,13 +579,13 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
     visible &= source.rect().translated(dst.topLeft() - src.topLeft());
     if (visible.isEmpty()) return true;
     QPoint offset = src.topLeft() - dst.topLeft();
-    // Over background that is still to be painted: each row gets its background tiles, then
-    // the face, while the row is at hand.
-    const QImage* tiles = nullptr;
-    if (claimPending(visible))
-        tiles = &texture(float(img.devicePixelRatio()));
-    else
-        materializePending();
+    // Over background that is still to be painted: noted, and blended with the background
+    // tiles row by row when the background is painted (materializePending).
+    if (claimPending(visible)) {
+        pending_.blends.push_back({source, offset, visible});
+        return true;
+    }
+    materializePending();
     // Row pointers from the first row on: scanLine would check for sharing on every row.
     std::uint8_t* dstBits = img.bits();
     const qsizetype dstStride = img.bytesPerLine();
@@ -521,19 +594,7 @@ bool View::drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const Q
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         auto* d = dstBits + y * dstStride + visible.left() * 4;
         const auto* sp = srcBits + (y + offset.y()) * srcStride + (visible.left() + offset.x()) * 4;
-        if (!tiles) {
-            maxRow(d, sp, visible.width() * 4);
-            continue;
-        }
-        const auto* row = tiles->constScanLine(y % tiles->height());
-        const int tw = tiles->width();
-        for (int x = visible.left(); x <= visible.right();) {
-            const int from = x % tw;
-            const int n = std::min(visible.right() + 1 - x, tw - from);
-            const int at = (x - visible.left()) * 4;
-            maxRowOver(d + at, sp + at, row + from * 4, n * 4);
-            x += n;
-        }
+        maxRow(d, sp, visible.width() * 4);
     }
     return true;
 }

@@ -168,10 +168,16 @@ private:
     std::optional<QRect> clip_;
     // The background Invalidate has still to paint, in device pixels, less the blended draws
     // that stood in for it (Invalidate explains).
+    struct PendingBlend {
+        QImage source; // shares the pixels of the bitmap drawn, which may go meanwhile
+        QPoint offset; // source pixel = device pixel + offset
+        QRect rect;    // device pixels
+    };
     struct PendingBackground {
         bool active = false;
         QRect rect;
         std::vector<QRect> done;
+        std::vector<PendingBlend> blends;
         std::vector<std::vector<int>> buckets; // indices into done, by 128-pixel squares
         int columns = 0;
     } pending_;
