@@ -308,7 +308,11 @@ SolveResult Search::run() {
             attemptEnd = work + kRuleOutWork;
             const bool pairable = ruleOutPairs();
             if (!pairable || work >= budget) break;
+            // The limit may have cut off a kind's refresh half way: every kind is worked
+            // out anew, as at a start over.
             exhausted = false;
+            ++version;
+            ++epoch;
             for (Kind& kind : kinds)
                 kind.never.clear();
         }
