@@ -547,9 +547,9 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
         return dx * dx + dy * dy == 1;
     };
     const auto joins = [&](int32_t t, int32_t p) {
-        if (!(isLifted[p] || occupied[p]) || p == pinA || p == pinB || neverTogether(t, p))
-            return false;
+        if (!(isLifted[p] || occupied[p]) || p == pinA || p == pinB) return false;
         if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
+        if (neverTogether(t, p)) return false;
         if (!spend(1) || !board.findPath(t % width, t / width, p % width, p / width)) return false;
         lift(t);
         if (!isLifted[p]) lift(p);
