@@ -549,7 +549,8 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
     const auto joins = [&](int32_t t, int32_t p) {
         if (!(isLifted[p] || occupied[p]) || p == pinA || p == pinB) return false;
         if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
-        if (neverTogether(t, p)) return false;
+        // Pairs are ruled out only while ruleOutPairs runs, which always pins two tiles.
+        if (pinA >= 0 && neverTogether(t, p)) return false;
         if (!spend(1) || !board.findPath(t % width, t / width, p % width, p / width)) return false;
         lift(t);
         if (!isLifted[p]) lift(p);
