@@ -7,12 +7,17 @@
 #include "view/board.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+
+#include <algorithm>
 
 AlertCatcher::AlertCatcher() {
     timer.setInterval(5);
@@ -118,4 +123,22 @@ std::string visibleText(const QAction* action) {
         shown += text[i];
     }
     return shown.toStdString();
+}
+
+int expectOwnMnemonics(TMainWindow* window) {
+    std::vector<QList<QAction*>> menus{window->MenuBar()->actions()};
+    for (QMenu* menu : window->MenuBar()->findChildren<QMenu*>())
+        menus.push_back(menu->actions());
+    for (const QList<QAction*>& actions : menus) {
+        std::vector<QKeySequence> letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            EXPECT_FALSE(letter.isEmpty()) << visibleText(action);
+            EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0)
+                << visibleText(action) << " repeats " << letter.toString().toStdString();
+            letters.push_back(letter);
+        }
+    }
+    return int(menus.size());
 }

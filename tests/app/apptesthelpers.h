@@ -64,6 +64,10 @@ protected:
 // What a menu item's label shows: its text without the mnemonic marker ("&Quit" shows "Quit").
 std::string visibleText(const QAction* action);
 
+// Checks that every menu title and item of the window has an underlined letter of its own,
+// distinct within its menu; answers how many menus (the bar included) it looked at.
+int expectOwnMnemonics(TMainWindow* window);
+
 // Empties every cell of the board, so the window sees a cleared board.
 void clearBoard(TMainWindow* window);
 // The board's tile ids, row by row.

@@ -30,20 +30,7 @@ TEST_F(AppTest, GermanDesktopShowsGermanMenusAndAlerts) {
     EXPECT_EQ(visibleText(window->ItemFor(MSG_UNDO)), "Rückgängig");
     EXPECT_EQ(visibleText(window->ItemFor(310)), "Sehr langsam");
     // The German labels bring their own underlined letters, distinct within every menu.
-    std::vector<QList<QAction*>> menus{window->MenuBar()->actions()};
-    for (QMenu* menu : window->MenuBar()->findChildren<QMenu*>())
-        menus.push_back(menu->actions());
-    for (const QList<QAction*>& actions : menus) {
-        std::vector<QKeySequence> letters;
-        for (QAction* action : actions) {
-            if (action->isSeparator()) continue;
-            const QKeySequence letter = QKeySequence::mnemonic(action->text());
-            EXPECT_FALSE(letter.isEmpty()) << visibleText(action);
-            EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0)
-                << visibleText(action) << " repeats " << letter.toString().toStdString();
-            letters.push_back(letter);
-        }
-    }
+    expectOwnMnemonics(window);
 
     // A stuck board: the notice in German, with its one button.
     AlertCatcher alerts;

@@ -171,21 +171,8 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
 // within each menu every entry has a letter and no two share one.
 TEST_F(AppTest, EveryMenuAndItemHasItsOwnMnemonic) {
     openWindow();
-    std::vector<QList<QAction*>> levels{window->MenuBar()->actions()};
-    for (QMenu* menu : window->MenuBar()->findChildren<QMenu*>())
-        levels.push_back(menu->actions());
-    ASSERT_EQ(levels.size(), 1u + 4u + 3u); // the bar, its four menus, the three submenus
-    for (const QList<QAction*>& actions : levels) {
-        std::vector<QKeySequence> letters;
-        for (QAction* action : actions) {
-            if (action->isSeparator()) continue;
-            const QKeySequence letter = QKeySequence::mnemonic(action->text());
-            EXPECT_FALSE(letter.isEmpty()) << visibleText(action);
-            EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0)
-                << visibleText(action) << " repeats " << letter.toString().toStdString();
-            letters.push_back(letter);
-        }
-    }
+    // The bar, its four menus and the three submenus.
+    EXPECT_EQ(expectOwnMnemonics(window), 1 + 4 + 3);
 }
 
 TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {

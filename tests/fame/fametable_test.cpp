@@ -3,6 +3,7 @@
 // nothing, names kept exactly.
 #include "fame/fametable.h"
 #include "settings/tpreferences.h"
+#include "tests/settings/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,29 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << data;
-}
-
-std::vector<std::string> entriesOf(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d))
-            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Entry i of the ten-entry file below.
 FameTable::Entry entry(int i) {
@@ -164,7 +142,7 @@ TEST_F(FameTableTest, DamagedTenEntryFilesKeepEveryValidEntryAndTheirOldBytes) {
         ASSERT_EQ(rank, 0);
         table.SetName(rank, "New");
         ASSERT_TRUE(table.WriteScore().ok());
-        const std::vector<std::string> files = entriesOf(dir);
+        const std::vector<std::string> files = folderEntries(dir);
         ASSERT_EQ(files.size(), 2u);
         EXPECT_EQ(files[1].rfind("Kelvaro_prefs.damaged-", 0), 0u);
         EXPECT_TRUE(readFile(dir + "/" + files[1]) == old);
@@ -195,7 +173,7 @@ TEST_F(FameTableTest, ReadingTheTableWritesNothing) {
     EXPECT_EQ(readFile(file), old);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    EXPECT_EQ(entriesOf(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 }
 
 // Names and sizes go to the store with their length, so any text comes back exactly.

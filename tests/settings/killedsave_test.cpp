@@ -3,6 +3,7 @@
 // save wrote (the old or the new one, never a mixture), and killed saves leave next to no
 // temporary files, which the start-up clean-up then removes.
 #include "settings/tpreferences.h"
+#include "tests/settings/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,6 @@ std::string payload(std::int32_t g) {
     for (std::size_t i = 0; i < s.size(); ++i)
         s[i] = char('a' + (std::size_t(g) * 7 + i / 4096) % 26);
     return s;
-}
-
-std::vector<std::string> entries(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d))
-            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
-        ::closedir(d);
-    }
-    return names;
 }
 
 // One save, one generation further than the file holds.
@@ -120,7 +111,7 @@ TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::vector<std::string> left = entries(dir);
+    std::vector<std::string> left = folderEntries(dir);
     int leftovers = int(left.size()) - 1;
     std::cout << kKills << " kills in " << seconds << " s (one save " << saveUs << " us), "
               << lastGeneration << " saves completed, the file moved on after " << advanced
@@ -134,7 +125,7 @@ TEST(KilledSave, FileIsAlwaysOneWholeSaveAndLeftoversGo) {
     for (const std::string& name : left)
         if (name != "Kelvaro_prefs") ::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0);
     TPreferences::RemoveLeftovers("Kelvaro_prefs");
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 
     std::system(("rm -rf '" + root + "'").c_str());
 }

@@ -2,6 +2,7 @@
 // files and their kept copies, odd folders, limits, leftovers, the documented example.
 #include "settings/settingsfile.h"
 #include "settings/tpreferences.h"
+#include "tests/settings/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,33 +24,9 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << data;
-}
-
 bool exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::vector<std::string> directoryEntries(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                names.push_back(e->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Every test gets a fresh settings directory of its own.
@@ -111,7 +88,7 @@ TEST_F(Settings, FirstRunReadsDefaultsAndLeavesAnEmptyPrefMessage) {
     EXPECT_EQ(readFile(file), "kelvaro-message 1 'pref'\nint32 \"Size\" 301\nend\n");
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 }
 
 TEST_F(Settings, ValuesPersistAndAKeyOfAnotherTypeReadsAsTheDefault) {
@@ -207,7 +184,7 @@ TEST_F(Settings, OnlyAChangedValueRewritesTheFile) {
     EXPECT_EQ(readFile(file), old);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
     {
         TPreferences prefs("Kelvaro_prefs");
         prefs.SetInt32("Size", 302);
@@ -240,7 +217,7 @@ TEST_F(Settings, WithoutASettingsDirectoryTheStoreIsInert) {
         EXPECT_EQ(prefs.GetInt32("Size", 301), 301);
         prefs.SetInt32("Size", 304);
     }
-    EXPECT_TRUE(directoryEntries(root).empty()); // nothing written anywhere
+    EXPECT_TRUE(folderEntries(root).empty()); // nothing written anywhere
     ASSERT_EQ(::chdir(cwd), 0);
 
     // A relative XDG_CONFIG_HOME is ignored in favour of $HOME/.config.
@@ -338,7 +315,7 @@ TEST_F(Settings, OddFoldersAndFilesSaveInPlaceOrFailLeavingTheOldBytes) {
         }
         std::vector<std::string> expectedEntries;
         if (c.fileMode) expectedEntries.push_back("Kelvaro_prefs");
-        EXPECT_EQ(directoryEntries(dir), expectedEntries);
+        EXPECT_EQ(folderEntries(dir), expectedEntries);
     }
 }
 
@@ -362,7 +339,7 @@ TEST_F(Settings, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         false);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile(file), old);
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 }
 
 // Both kinds of temporary file the save uses (unnamed, and named where the file system has no
@@ -380,7 +357,7 @@ TEST_F(Settings, BothKindsOfTemporaryFileReplaceTheFileOrLeaveItExactly) {
         EXPECT_TRUE(settings::writeMessageFile(file, next, false, kind).ok());
         EXPECT_EQ(readFile(file), next);
         EXPECT_EQ(statOf(file).st_mode & 0777, 0640u);
-        EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+        EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 
         const int status = runInChild(
             [&] {
@@ -394,7 +371,7 @@ TEST_F(Settings, BothKindsOfTemporaryFileReplaceTheFileOrLeaveItExactly) {
             false);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(readFile(file), next);
-        EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+        EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
     }
 }
 
@@ -514,7 +491,7 @@ TEST_F(Settings, BadFilesKeepTheirReadableLinesAndTheirOldBytes) {
         EXPECT_EQ(level, 311);
         saved.FindInt32("Size", &size);
         EXPECT_EQ(size, fx.size);
-        std::vector<std::string> entries = directoryEntries(dir);
+        std::vector<std::string> entries = folderEntries(dir);
         if (fx.status == ReadStatus::Recovered) {
             ASSERT_EQ(entries.size(), 2u);
             EXPECT_EQ(entries[0], "Kelvaro_prefs");
@@ -542,7 +519,7 @@ TEST_F(Settings, DamagedFileIsCopiedOnlyWhenWrittenOverAndThreeCopiesStay) {
         prefs.SetInt32("Level", 313);
     }
     EXPECT_EQ(readFile(file), damaged);
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
 
     // Older copies, and a file that only looks like one.
     for (const char* name :
@@ -554,7 +531,7 @@ TEST_F(Settings, DamagedFileIsCopiedOnlyWhenWrittenOverAndThreeCopiesStay) {
         TPreferences prefs("Kelvaro_prefs");
         prefs.SetInt32("Size", 300);
     }
-    std::vector<std::string> entries = directoryEntries(dir);
+    std::vector<std::string> entries = folderEntries(dir);
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0], "Kelvaro_prefs");
     EXPECT_EQ(entries[1], "Kelvaro_prefs.damaged-20200101-000000-10");
@@ -622,7 +599,7 @@ TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOld) {
         TPreferences prefs("Kelvaro_prefs");
         prefs.SetInt32("Size", 302);
     }
-    EXPECT_EQ(directoryEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
     const struct timespec old[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
     const std::vector<std::string> oldLeftovers = {"Kelvaro_prefs.a1B2c3", "Kelvaro_prefs.ZZZZZZ"};
     const std::vector<std::string> kept = {"Kelvaro_prefs",
@@ -648,7 +625,7 @@ TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOld) {
     TPreferences::RemoveLeftovers("Kelvaro_prefs");
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(directoryEntries(dir), expected);
+    EXPECT_EQ(folderEntries(dir), expected);
 }
 
 TEST_F(Settings, TheDocumentedExampleLoads) {

@@ -97,6 +97,14 @@ int BoardFixture::countReceived(std::uint32_t code) {
     return n;
 }
 
+std::set<Cell> BoardFixture::highlighted() const {
+    std::set<Cell> cells;
+    for (int x = 0; x < board->GetWidth(); ++x)
+        for (int y = 0; y < board->GetHeight(); ++y)
+            if (board->GetMarked(x, y)) cells.insert({x, y});
+    return cells;
+}
+
 const QImage& BoardFixture::sheet() {
     if (!sheetImage.isNull()) return sheetImage;
     if (!board->TileSheet()) {

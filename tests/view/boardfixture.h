@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 // The board with its protected state opened up for tests.
@@ -47,6 +49,9 @@ public:
     std::vector<platform::Message> received;
 };
 
+// A cell as (x, y).
+using Cell = std::pair<int, int>;
+
 class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -71,6 +76,8 @@ protected:
     const std::vector<platform::Message>& pump();
     // Number of received messages with this code.
     int countReceived(std::uint32_t code);
+    // The cells drawn highlighted (marked), in (x, y) order.
+    std::set<Cell> highlighted() const;
 
     // The tile sheet the board cuts its faces from. When the sheet could not be read, a
     // synthetic one of the same layout is given to the board (faces of distinct colours with

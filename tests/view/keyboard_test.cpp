@@ -11,8 +11,6 @@
 
 namespace {
 
-using Cell = std::pair<int, int>;
-
 struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -40,14 +38,6 @@ protected:
             QTest::keyClick(board, k.key, k.modifiers);
             pump();
         }
-    }
-
-    std::set<Cell> highlighted() const {
-        std::set<Cell> cells;
-        for (int x = 0; x < board->GetWidth(); ++x)
-            for (int y = 0; y < board->GetHeight(); ++y)
-                if (board->GetMarked(x, y)) cells.insert({x, y});
-        return cells;
     }
 };
 

@@ -10,17 +10,8 @@ using platform::B_SECONDARY_MOUSE_BUTTON;
 
 namespace {
 
-using Cell = std::pair<int, int>;
-
 class MouseFixture : public BoardFixture {
 protected:
-    std::set<Cell> highlighted() const {
-        std::set<Cell> cells;
-        for (int x = 0; x < board->GetWidth(); ++x)
-            for (int y = 0; y < board->GetHeight(); ++y)
-                if (board->GetMarked(x, y)) cells.insert({x, y});
-        return cells;
-    }
     Cell selection() const { return {board->GetMarkX(), board->GetMarkY()}; }
     bool lineShown() const { return board->GetPath()[0].x != -2; }
 
