@@ -55,6 +55,12 @@ protected:
     }
 };
 
+// The tests that hold only at some display scales. CTest runs each only where it applies
+// (tests/view/CMakeLists.txt); run by hand elsewhere, they skip.
+class DisplayScaleWholeRatio : public DisplayScale {};
+class DisplayScaleFractionalRatio : public DisplayScale {};
+class DisplayScaleTwoScreens : public DisplayScale {};
+
 } // namespace
 
 TEST_F(DisplayScale, TheBackingImageAndTheFacesHoldDevicePixels) {
@@ -74,7 +80,7 @@ TEST_F(DisplayScale, TheBackingImageAndTheFacesHoldDevicePixels) {
 
 // At a whole ratio the faces are the sheet of that density, copied pixel for pixel, and a cell
 // on the board is that face over the felt of that density, the lighter of the two winning.
-TEST_F(DisplayScale, CellsAreTheDenseSheetOverTheDenseFeltPixelForPixel) {
+TEST_F(DisplayScaleWholeRatio, CellsAreTheDenseSheetOverTheDenseFeltPixelForPixel) {
     const double r = ratio();
     if (r != std::floor(r)) GTEST_SKIP() << "only whole ratios have a sheet of their own";
     const int d = int(r);
@@ -114,7 +120,7 @@ TEST_F(DisplayScale, CellsAreTheDenseSheetOverTheDenseFeltPixelForPixel) {
 }
 
 // At 1.5 the faces come from the 2x sheet scaled down, not from the plain one scaled up.
-TEST_F(DisplayScale, FacesAtAFractionalRatioAreTheDenserSheetScaledDown) {
+TEST_F(DisplayScaleFractionalRatio, FacesAreTheDenserSheetScaledDown) {
     const double r = ratio();
     if (r == std::floor(r)) GTEST_SKIP() << "for fractional ratios";
     const std::unique_ptr<platform::Bitmap> dense(
@@ -225,7 +231,7 @@ TEST(DisplayScaleAbout, TheIconIsTheOneOfTheScreensDensity) {
 // On a desktop with two screens of different display scales (run with the offscreen platform
 // configured for a screen of scale 1 and one of scale 2 beside it), moving the window from one
 // to the other redraws the board at the new density: faces and felt from the 2x pictures.
-TEST_F(DisplayScale, MovingToAScreenOfAnotherScaleRedrawsAtItsDensity) {
+TEST_F(DisplayScaleTwoScreens, MovingToAScreenOfAnotherScaleRedrawsAtItsDensity) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() != 2 || screens[1]->devicePixelRatio() != 2)
         GTEST_SKIP() << "needs a screen of scale 1 and one of scale 2";
