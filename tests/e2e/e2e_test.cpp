@@ -192,6 +192,28 @@ protected:
         return std::nullopt;
     }
 
+    // Options > Size > 14x6 with the mouse, then the new 14x6 deal read back into w and look.
+    ::testing::AssertionResult chooseSmallBoard(MainWindow& w, BoardLook& look) {
+        const auto sizes = openFirstSubmenu(w, 2);
+        if (!sizes) return ::testing::AssertionFailure() << "the Options > Size menu did not open";
+        const QRect items = sizes->frame; // five items of equal height: 14x6 is the first
+        session.x().click(
+            QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
+        if (!session.waitForDealtBoard(14, 6, 5s, w, look))
+            return ::testing::AssertionFailure() << "no 14x6 deal after Options > Size > 14x6";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The settings file the game left, with its size, speed and level checked.
+    SettingsFile expectStoredOptions(std::int32_t size, std::int32_t speed, std::int32_t level) {
+        const SettingsFile settings = SettingsFile::read(session.settingsFile());
+        EXPECT_TRUE(settings.valid) << settings.error;
+        EXPECT_EQ(settings.int32("Size"), size);
+        EXPECT_EQ(settings.int32("Speed"), speed);
+        EXPECT_EQ(settings.int32("Level"), level);
+        return settings;
+    }
+
     Session session;
     EngineTool engine{KELVARO_ENGINE_TOOL};
     ChildProcess game;
@@ -314,11 +336,7 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
     // Ctrl+Q ends the game and writes the options it started with.
     session.x().key("ctrl+q");
     EXPECT_EQ(game.waitFor(5s), std::optional<int>(0));
-    const SettingsFile settings = SettingsFile::read(session.settingsFile());
-    ASSERT_TRUE(settings.valid) << settings.error;
-    EXPECT_EQ(settings.int32("Size"), 301);
-    EXPECT_EQ(settings.int32("Speed"), 308);
-    EXPECT_EQ(settings.int32("Level"), 312);
+    expectStoredOptions(301, 308, 312);
 }
 
 // The small board from the menu, a whole game to the hall of fame, and a second start that
@@ -329,12 +347,7 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     BoardLook look;
     ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
 
-    // Options > Size > 14x6.
-    const auto sizes = openFirstSubmenu(w, 2);
-    ASSERT_TRUE(sizes) << "the Options > Size menu did not open";
-    const QRect items = sizes->frame; // five items of equal height
-    session.x().click(QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
-    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
+    ASSERT_TRUE(chooseSmallBoard(w, look));
     EXPECT_EQ(w.frame, windowFor(14, 6));
     for (const auto& [id, count] : countIds(look.grid))
         EXPECT_EQ(count, id <= 14 ? 4 : 2) << "id " << id;
@@ -392,11 +405,8 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     ASSERT_TRUE(session.x().focus(w.id));
     session.x().key("ctrl+q");
     ASSERT_EQ(game.waitFor(5s), std::optional<int>(0));
-    SettingsFile settings = SettingsFile::read(session.settingsFile());
-    ASSERT_TRUE(settings.valid) << settings.error;
-    EXPECT_EQ(settings.int32("Size"), 300);
-    EXPECT_EQ(settings.int32("Speed"), 308);
-    EXPECT_EQ(settings.int32("Level"), 312);
+    SettingsFile settings = expectStoredOptions(300, 308, 312);
+    ASSERT_TRUE(settings.valid);
     EXPECT_EQ(settings.string("Z0"), std::optional<std::string>("14x6"));
 
     // The next start reads the size back: a 14x6 board, and 14x6 marked in the menu.
@@ -442,19 +452,11 @@ TEST_F(EndToEnd, TermSignalAfterASizeChangeWritesTheSize) {
     MainWindow w;
     BoardLook look;
     ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
-    const auto sizes = openFirstSubmenu(w, 2);
-    ASSERT_TRUE(sizes) << "the Options > Size menu did not open";
-    const QRect items = sizes->frame; // five items of equal height: 14x6 is the first
-    session.x().click(QPoint(items.left() + items.width() / 3, items.top() + items.height() / 10));
-    ASSERT_TRUE(session.waitForDealtBoard(14, 6, 5s, w, look));
+    ASSERT_TRUE(chooseSmallBoard(w, look));
 
     ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
     ASSERT_EQ(game.waitFor(5s), std::optional<int>(0)) << "the game did not quit on SIGTERM";
-    const SettingsFile settings = SettingsFile::read(session.settingsFile());
-    ASSERT_TRUE(settings.valid) << settings.error;
-    EXPECT_EQ(settings.int32("Size"), 300);
-    EXPECT_EQ(settings.int32("Speed"), 308);
-    EXPECT_EQ(settings.int32("Level"), 312);
+    expectStoredOptions(300, 308, 312);
 }
 
 // The keyboard alone: the menus by their mnemonics (Options > Size > 14x6, Options > Speed >
