@@ -7,6 +7,7 @@
 #include "platform/point.h"
 #include "platform/rect.h"
 #include "platform/view.h"
+#include "view/boardaccessible.h"
 
 #include <array>
 #include <cstdint>
@@ -146,6 +147,9 @@ public:
     std::int32_t PulseTime() const { return pulseTime; }
 
 protected:
+    // The framed cell gets the accessibility focus back with the keyboard focus.
+    void focusInEvent(QFocusEvent* event) override;
+
     // QWidget has width() and height() too; inside the board they name the grid's size.
     using BoardRules::height;
     using BoardRules::width;
@@ -168,6 +172,8 @@ protected:
 
 private:
     std::function<void()> moveHandler;
+    // What a screen reader is told: the board as a table, the moves in words.
+    std::unique_ptr<BoardAccessibility> accessibility;
     // The keyboard's cell and whether its frame is shown: what the player sees, not game
     // state, so undo and new deals leave it alone.
     std::int32_t focusX = 0;
