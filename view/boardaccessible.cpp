@@ -286,10 +286,13 @@ void BoardAccessibility::Update() {
         send(board, QAccessible::ObjectReorder);
     }
 
+    const int chosen = board.GetMarkX() >= 0 ? board.GetMarkX() + board.GetMarkY() * w : -1;
     for (std::int32_t y = 0; y < h; ++y) {
         for (std::int32_t x = 0; x < w; ++x) {
             const int index = x + y * w;
-            const Cell now{board.GetField(x, y), board.GetMarked(x, y)};
+            // As the cell's description says it: a tile, highlighted, and not the chosen one.
+            const std::int32_t id = board.GetField(x, y);
+            const Cell now{id, id != 0 && board.GetMarked(x, y) && index != chosen};
             Cell& told = cells[std::size_t(index)];
             if (resized || now.id != told.id) send(board, QAccessible::NameChanged, index);
             if (now.highlighted != told.highlighted)
@@ -298,7 +301,6 @@ void BoardAccessibility::Update() {
         }
     }
 
-    const int chosen = board.GetMarkX() >= 0 ? board.GetMarkX() + board.GetMarkY() * w : -1;
     if (chosen != selected) {
         if (selected >= 0 && !resized) send(board, QAccessible::SelectionRemove, selected);
         if (chosen >= 0) send(board, QAccessible::SelectionAdd, chosen);
