@@ -1,5 +1,6 @@
 // About box: the build-time text, the styles of title and links, link clicks caught with a URL
 // handler, the background's strip and icon, and the window's buttons, driven offscreen.
+#include "about/aboutlinks.h"
 #include "about/abouttext.h"
 #include "about/aboutview.h"
 #include "about/aboutwindow.h"
@@ -9,6 +10,7 @@
 #include "platform/resources.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPointer>
@@ -355,6 +357,72 @@ TEST_F(AboutTest, OkEnterAndEscapeCloseTheWindow) {
         pump();
         EXPECT_TRUE(window.isNull());
     }
+}
+
+// The links for the keyboard: Tab goes from OK to the first link and on to the second, and
+// Return or Space opens the focused one, exactly its address, flashed as a click flashes it.
+TEST_F(AboutTest, TabReachesBothLinksAndReturnOrSpaceOpensThem) {
+    QApplication::setActiveWindow(window.data());
+    ASSERT_TRUE(okButton()->hasFocus());
+    const struct {
+        Qt::Key key;
+        QString opened;
+    } cases[] = {{Qt::Key_Return, "http://one.example/a"}, {Qt::Key_Space, "http://two.example"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened.toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* link = dynamic_cast<AboutLink*>(QApplication::focusWidget());
+        ASSERT_NE(link, nullptr) << "Tab did not reach a link";
+        EXPECT_EQ(link->Address(), c.opened);
+        UrlCatcher catcher;
+        int highlighted = 0;
+        catcher.onOpen = [&] { highlighted = int(view->extraSelections().size()); };
+        QTest::keyClick(link, c.key);
+        pump();
+        EXPECT_EQ(catcher.urls, QStringList{c.opened});
+        EXPECT_EQ(highlighted, 1);
+        EXPECT_FALSE(window.isNull()) << "the key pressed OK too";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(okButton()->hasFocus());
+}
+
+// A screen reader finds the links as links named by their addresses, which their press
+// action opens; the icon as a named picture; the text as readable text.
+TEST_F(AboutTest, LinksIconAndTextAreNamedForScreenReaders) {
+    QStringList links;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // AboutLink has no meta-object of its own: findChildren<AboutLink*> takes any widget.
+        auto* link = dynamic_cast<AboutLink*>(widget);
+        if (!link) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Link);
+        EXPECT_TRUE(a->state().focusable);
+        links.append(a->text(QAccessible::Name));
+        ASSERT_NE(a->actionInterface(), nullptr);
+        UrlCatcher catcher;
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(catcher.urls, QStringList{link->Address()});
+    }
+    EXPECT_EQ(links, (QStringList{"http://one.example/a", "http://two.example"}));
+
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(window.data());
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->role(), QAccessible::Dialog);
+    EXPECT_EQ(about->text(QAccessible::Description), "Kelvaro. Made by us. Version 0.9");
+    bool icon = false;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (a && a->role() == QAccessible::Graphic &&
+            a->text(QAccessible::Name) == "The Kelvaro icon")
+            icon = true;
+    }
+    EXPECT_TRUE(icon);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->textInterface(), nullptr);
+    EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()), kText);
 }
 
 } // namespace
