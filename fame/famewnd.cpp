@@ -443,7 +443,7 @@ void FameWnd::MessageReceived(platform::Message* message) {
     case MSG_FAME_RESET:
         // Ten results are gone for good once the table is written: only a deliberate yes
         // clears it.
-        if (!platform::Ask(tr("Kelva-Fame").toStdString(),
+        if (!platform::Ask(tr("Reset the hall of fame").toStdString(),
                            tr("Clear all ten entries of the hall of fame?").toStdString()))
             break;
         table.Clear();

@@ -274,12 +274,13 @@ protected:
     }
 
     // Keys, then the announcement they lead to: the first notification's name, and how many
-    // notifications came in all (a screen reader speaks each).
+    // notifications came in all (a screen reader speaks each) until none came for `quiet`.
     struct Said {
         std::string text;
         int count = 0;
     };
-    Said keysAndAnnouncement(const std::string& keys) {
+    Said keysAndAnnouncement(const std::string& keys,
+                             std::chrono::milliseconds quiet = std::chrono::milliseconds(250)) {
         client().forget();
         session.x().key(keys);
         Said said;
@@ -287,7 +288,7 @@ protected:
             said.text = first->sourceName;
             said.count = 1;
         }
-        for (const AtEvent& e : client().settle(400ms))
+        for (const AtEvent& e : client().settle(quiet))
             said.count += isNotification(e);
         return said;
     }
@@ -495,6 +496,9 @@ TEST_F(ScreenReader, RefusedPairsHintsAndTheSolvableAnswerAreSaid) {
     EXPECT_EQ(said.count, 1);
     EXPECT_TRUE(board.cell(pair->first.y(), pair->first.x()).is(ATSPI_STATE_SELECTED));
 
+    ASSERT_TRUE(moveFrame(at, pair->first));
+    EXPECT_EQ(keysAndAnnouncement("space").text, kind + " no longer chosen");
+
     // A hint names the pair the engine finds first, and Cheat mode comes on with it.
     const HintAnswer hint = engine.hint(grid);
     ASSERT_TRUE(hint.ok && hint.hint) << hint.error;
@@ -528,6 +532,186 @@ TEST_F(ScreenReader, RefusedPairsHintsAndTheSolvableAnswerAreSaid) {
     ASSERT_NE(box, 0u);
     session.x().focus(box);
     session.x().key("Return");
+}
+
+// The hall of fame as a table read row by row under its titles, Reset's question answered
+// No by Return, and Escape closing the window.
+TEST_F(ScreenReader, TheHallOfFameIsATableAndEscapeClosesIt) {
+    const std::string config = session.configHome() + "/Kelvaro_prefs";
+    std::ofstream(config) << "kelvaro-message 1 'pref'\n"
+                             "int32 \"Anzahl\" 2\n"
+                             "int32 \"P0\" 1520\nint32 \"I0\" 215\nint32 \"D0\" 0\n"
+                             "string \"Z0\" \"18x8\"\nstring \"N0\" \"Anna\"\n"
+                             "int32 \"P1\" 0\nint32 \"I1\" 3725\nint32 \"D1\" 0\n"
+                             "string \"Z1\" \"30x16\"\nstring \"N1\" \"Bo\"\n"
+                             "end\n";
+    ASSERT_TRUE(startGame());
+    session.x().key("ctrl+f");
+    Node fame, table;
+    for (auto until = Clock::now() + 5s; !table && Clock::now() < until; client().pump(50ms)) {
+        fame = app.findRole("dialog", "Kelva-Fame");
+        table = fame ? fame.findRole("table") : Node();
+    }
+    ASSERT_TRUE(table) << "no table in the hall of fame";
+    ASSERT_EQ(table.rows(), 10);
+    ASSERT_EQ(table.columns(), 6);
+    const char* titles[] = {"Rank", "Score", "Time", "Size", "Player", "Date"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(table.columnHeader(column).name(), titles[column]);
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "1520", "00:03:35", "18x8", "Anna", ""},
+        {"2", "0", "01:02:05", "30x16", "Bo", ""},
+        {"3", "no entry", "", "", "", ""},
+        {"10", "no entry", "", "", "", ""}};
+    for (const auto& row : rows) {
+        const int r = std::stoi(row[0]) - 1;
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(table.cell(r, column).name(), row[size_t(column)])
+                << "row " << r + 1 << ", column " << titles[column];
+    }
+
+    // Reset asks; Return answers No, the default.
+    const WindowId window = session.x().waitForWindow("^Kelva-Fame$", 3s);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(session.x().focus(window));
+    const Node reset = fame.findRole("push button", "Reset");
+    ASSERT_TRUE(reset);
+    ASSERT_TRUE(reset.act("Press"));
+    Node question;
+    for (auto until = Clock::now() + 5s; !question && Clock::now() < until; client().pump(50ms))
+        question = app.find(
+            [](const Node& n) {
+                return n.role() == "label" &&
+                       n.name() == "Clear all ten entries of the hall of fame?";
+            },
+            4);
+    ASSERT_TRUE(question) << "Reset asked nothing";
+    const Node dialog = question.parent();
+    const Node no = dialog.findRole("push button", "No");
+    ASSERT_TRUE(no);
+    EXPECT_TRUE(no.is(ATSPI_STATE_IS_DEFAULT));
+    const WindowId asking = session.x().waitForWindow("^Reset the hall of fame$", 3s);
+    ASSERT_NE(asking, 0u);
+    ASSERT_TRUE(session.x().focus(asking));
+    session.x().key("Return");
+    for (auto until = Clock::now() + 5s;
+         session.x().findWindows("^Reset the hall of fame$").size();)
+        if (Clock::now() > until) break;
+    EXPECT_EQ(table.cell(0, 4).name(), "Anna") << "No cleared the table";
+
+    ASSERT_TRUE(session.x().focus(window));
+    session.x().key("Escape");
+    bool closed = false;
+    for (auto until = Clock::now() + 5s; !closed && Clock::now() < until; client().pump(50ms))
+        closed = session.x().findWindows("^Kelva-Fame$").empty() &&
+                 !app.findRole("dialog", "Kelva-Fame");
+    EXPECT_TRUE(closed) << "Escape left the hall of fame open";
+    const SettingsFile stored = SettingsFile::read(config);
+    EXPECT_EQ(stored.int32("Anzahl"), 2);
+}
+
+// The about box's links: focusable links named by their addresses, reached with Tab and
+// opened with Return and Space; the icon a named picture; the text readable.
+TEST_F(ScreenReader, TheAboutLinksAreFocusableNamedLinks) {
+    ASSERT_TRUE(startGame());
+    session.x().key("ctrl+b");
+    Node about;
+    for (auto until = Clock::now() + 5s; !about && Clock::now() < until; client().pump(50ms))
+        about = app.findRole("dialog", "About");
+    ASSERT_TRUE(about) << "no About dialog";
+    std::vector<Node> links;
+    about.find([&](const Node& n) {
+        if (n.role() == "link") links.push_back(n);
+        return false;
+    });
+    ASSERT_EQ(links.size(), 2u) << about.dump();
+    const Node text =
+        about.find([](const Node& n) { return n.text().has_value() && n.role() != "link"; });
+    ASSERT_TRUE(text);
+    const std::string all = text.text().value_or("");
+    EXPECT_NE(all.find("Version"), std::string::npos) << all;
+    for (const Node& link : links) {
+        EXPECT_TRUE(link.is(ATSPI_STATE_FOCUSABLE));
+        EXPECT_EQ(link.name().rfind("http", 0), 0u) << link.name();
+        EXPECT_NE(all.find(link.name()), std::string::npos) << link.name();
+    }
+    EXPECT_TRUE(about.findRole("image", "The Kelvaro icon"));
+
+    const WindowId window = session.x().waitForWindow("^About$", 3s);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(session.x().focus(window));
+    for (size_t i = 0; i < links.size(); ++i) {
+        client().forget();
+        session.x().key("Tab");
+        const auto focus = client().waitFor(isFocus, 3s);
+        ASSERT_TRUE(focus) << "Tab focused nothing";
+        EXPECT_EQ(focus->source, links[i])
+            << "Tab focused " << focus->sourceRole << " '" << focus->sourceName << "'";
+        session.x().key(i == 0 ? "Return" : "space");
+    }
+    std::string opened;
+    for (auto until = Clock::now() + 5s; Clock::now() < until;) {
+        std::ifstream in(session.folder() + "/opened.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        opened = s.str();
+        if (opened == links[0].name() + "\n" + links[1].name() + "\n") break;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(opened, links[0].name() + "\n" + links[1].name() + "\n");
+    session.x().key("Escape");
+}
+
+// A screen-reader user's game: the 14x6 board chosen by the menu's letters, every pair
+// found from the cells' names alone and taken with the arrow keys and Space, until the board
+// is clear and the hall of fame takes the player's name.
+TEST_F(ScreenReader, AWholeSmallGameIsPlayedFromTheNamesAndTheKeys) {
+    ASSERT_TRUE(startGame());
+    session.x().key("alt+o s 1");
+    for (auto until = Clock::now() + 10s; Clock::now() < until; client().pump(50ms))
+        if (board.name() == boardName(14, 6, 84)) break;
+    ASSERT_EQ(board.name(), boardName(14, 6, 84));
+    ASSERT_EQ(board.rows(), 6);
+    ASSERT_EQ(board.columns(), 14);
+
+    QPoint at;
+    ASSERT_TRUE(showFrame(at));
+    std::string last;
+    for (int left = 84; left > 0; left -= 2) {
+        Grid grid;
+        ASSERT_TRUE(readGrid(grid));
+        ASSERT_EQ(grid.tilesLeft(), left);
+        const HintAnswer hint = engine.hint(grid);
+        ASSERT_TRUE(hint.ok && hint.hint) << "no pair with " << left << " tiles left";
+        const std::string kind = kindName(grid.at(hint.hint->first));
+        ASSERT_TRUE(moveFrame(at, hint.hint->first));
+        ASSERT_EQ(keysAndAnnouncement("space", 0ms).text, kind + " chosen");
+        ASSERT_TRUE(moveFrame(at, hint.hint->second));
+        last = keysAndAnnouncement("space", 0ms).text;
+        const std::string expected =
+            left > 2
+                ? kind + " and " + kind + " removed, " + std::to_string(left - 2) + " tiles left"
+                : kind + " and " + kind + " removed, the board is clear";
+        ASSERT_EQ(last, expected);
+    }
+
+    const WindowId fame = session.x().waitForWindow("^Kelva-Fame$", 5s);
+    ASSERT_NE(fame, 0u) << "no hall of fame after the last pair";
+    ASSERT_TRUE(session.x().focus(fame));
+    // The name field has the focus, named for what it wants.
+    Node field;
+    for (auto until = Clock::now() + 5s; !field && Clock::now() < until; client().pump(50ms))
+        field =
+            app.find([](const Node& n) { return n.is(ATSPI_STATE_FOCUSED) && n.role() == "text"; });
+    ASSERT_TRUE(field) << "nothing focused in the hall of fame";
+    EXPECT_EQ(field.name(), "Your name");
+    session.x().type("Kim Reader");
+    session.x().key("Return");
+    for (auto until = Clock::now() + 10s; Clock::now() < until; client().pump(50ms))
+        if (board.name() == boardName(14, 6, 84)) break;
+    EXPECT_EQ(board.name(), boardName(14, 6, 84)) << "no new deal after the name";
+    const SettingsFile stored = SettingsFile::read(session.settingsFile());
+    EXPECT_EQ(stored.string("N0"), std::optional<std::string>("Kim Reader"));
 }
 
 } // namespace
