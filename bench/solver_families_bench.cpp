@@ -4,12 +4,13 @@
 // clearable, not clearable and undecided, how many of those the greedy clearing fails are left
 // undecided, and the time of a decision (median, 99th percentile, worst).
 //
-// Every position is drawn from the engine's own generator with a fixed seed per family, size
-// and position, so every run decides the same positions. Every clearing sequence is replayed
-// with findPath and must empty the board; every "no" is checked: by an exhaustive search of
-// every order of removals on positions of at most 20 tiles, otherwise by the solver again at
-// four times the budget, which must not find a clearing. A wrong answer makes the program
-// fail.
+// The positions of a family and size: boards drawn from the engine's own generator with fixed
+// seeds, each followed by the positions of a random game played from it where the greedy
+// clearing fails (until --count of those), so every run decides the same positions and the
+// hard ones are many. Every clearing sequence is replayed with findPath and must empty the
+// board; every "no" is checked: by an exhaustive search of every order of removals on
+// positions of at most 20 tiles, otherwise by the solver again at four times the budget, which
+// must not find a clearing. A wrong answer makes the program fail.
 //
 //   kelvaro_bench_solver_families [--count N] [--budget W] [--family NAME] [--size WxH]
 //                                 [--by-size yes] [--print-undecided yes]

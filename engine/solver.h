@@ -79,6 +79,8 @@ struct StuckTiles {
     // False when the work budget ran out first; the tiles are then not a proof.
     bool complete = false;
     std::int64_t work = 0;
+    // How many pairs of tiles were given to the line search.
+    std::int64_t lineSearches = 0;
 };
 
 // The deadlock test solveClearing uses, on its own, on a position without commitments: tiles

@@ -44,7 +44,9 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
         if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
         // Pairs are ruled out only while ruleOutPairs runs, which always pins two tiles.
         if (pinA >= 0 && neverTogether(t, p)) return false;
-        if (!spend(1) || !lineNow(t, p)) return false;
+        if (!spend(1)) return false;
+        ++liftLineSearches;
+        if (!lineNow(t, p)) return false;
         lift(t);
         if (!isLifted[p]) lift(p);
         return true;
@@ -172,6 +174,7 @@ StuckTiles Search::stuckOnly() {
     liftWhatCanGo(-1, -1);
     result.complete = !exhausted;
     result.work = std::min(work, budget);
+    result.lineSearches = liftLineSearches;
     for (std::size_t cell = 0; cell < occupied.size(); ++cell)
         if (occupied[cell]) result.cells.push_back(static_cast<int32_t>(cell));
     putBackLifted();

@@ -208,6 +208,7 @@ private:
     // before they return.
     std::vector<int32_t> lifted;
     std::vector<std::uint8_t> isLifted; // per cell: among `lifted`
+    int64_t liftLineSearches = 0;       // the pairs they gave to the line search (stuckTiles)
 
     // What the search has proved, kept for the whole of one run, every attempt included: the
     // states (keys) that cannot be cleared.
