@@ -144,27 +144,11 @@ void Search::refresh(Kind& kind) {
     checkJoins(kind);
 }
 
-// A tile with a tile on all four sides (the ring counts as empty) joins only a neighbour.
-bool Search::boxedIn(int32_t cell) const {
-    const int32_t x = cell % width;
-    const int32_t y = cell / width;
-    return x > 0 && y > 0 && x + 1 < width && y + 1 < height && occupied[cell - 1] &&
-           occupied[cell + 1] && occupied[cell - width] && occupied[cell + width];
-}
-
-// Whether tiles a and b can be joined now, for one unit of work.
+// Whether tiles a and b can be joined now, for one unit of work. (The joining rule turns a
+// pair with a boxed-in tile down at once unless the two are neighbours, which is the fate of
+// most pairs on a crowded board.)
 bool Search::joinNow(int32_t a, int32_t b) {
-    if (!spend(1)) return false;
-    // Most pairs of a crowded board fail here.
-    const int32_t dx = a % width - b % width;
-    const int32_t dy = a / width - b / width;
-    if (dx * dx + dy * dy != 1 && (boxedIn(a) || boxedIn(b))) return false;
-    return lineNow(a, b);
-}
-
-// The joining rule: a line of at most three segments from a to b past the tiles on the board.
-bool Search::lineNow(int32_t a, int32_t b) {
-    return board.findPath(a % width, a / width, b % width, b / width);
+    return spend(1) && lineNow(a, b);
 }
 
 // The kind's tiles on the board that are not committed to a partner (masked kinds).

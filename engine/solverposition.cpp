@@ -20,7 +20,7 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
         width = height = 0;
         return;
     }
-    board.setGridSize(w, h);
+    board.reset(w, h);
     idOfCell = cells;
     isLifted.assign(cells.size(), 0);
     occupied.assign(cells.size(), 0);
@@ -77,7 +77,7 @@ void Search::place(int32_t cell, bool on) {
     }
 }
 
-// Puts the tile `id` on the cell (0 empties it), on the board of the line search and in the
+// Puts the tile `id` on the cell (0 empties it), on the board of the joining rule and in the
 // masks; the trail, the key and the counts are the callers'.
 void Search::setCell(int32_t cell, int32_t id) {
     board.SetField(cell % width, cell / width, id);

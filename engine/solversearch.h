@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/boardrules.h"
+#include "engine/joining.h"
+#include "engine/move.h"
 #include "engine/solver.h"
 
 namespace solver {
@@ -28,8 +29,8 @@ namespace solver {
 // A state is the set of occupied cells (the ids are those of the starting position) and the
 // commitments not yet carried out, hashed incrementally as they change; the states proved
 // unclearable are remembered, since different orders of decisions meet again. The board is
-// worked in place: a removal empties two cells and goes on a trail, and backtracking puts the
-// trail's tiles back, so no node copies the grid.
+// one JoinGrid worked in place: a removal empties two cells and goes on a trail, and backtracking
+// puts the trail's tiles back, so no node copies the grid.
 //
 // The source files, by concern:
 //   solverposition.cpp  the position and its trail: cells, kinds, keys, removals, commitments
@@ -108,7 +109,7 @@ private:
         // the position it was worked out on, which is the current one when `joinsVersion`
         // equals the search's `version`. Then `joinsLive` is the kind's tiles on the board and,
         // for any two of them k and j, bit j of joins[k] is set exactly when the two can be
-        // joined now (debug builds check this against findPath after every refresh).
+        // joined now (debug builds check this against the joining rule after every refresh).
         // Emptier boards only open lines, so a pair found joinable stays so until a tile is
         // put back: `joinsEpoch` is the search's `epoch` when joins was last cleared, and
         // `joinsTrail` the trail's length it has taken in, so refresh searches again only the
@@ -146,9 +147,11 @@ private:
     // --- The join sets and their refresh (solverjoins.cpp)
     void refresh(Kind& kind);
     void noteEmptied(std::size_t e, int32_t cell);
-    bool boxedIn(int32_t cell) const;
+    bool boxedIn(int32_t cell) const { return board.boxedIn(cell % width, cell / width); }
     bool joinNow(int32_t a, int32_t b);
-    bool lineNow(int32_t a, int32_t b);
+    bool lineNow(int32_t a, int32_t b) const {
+        return board.joins(a % width, a / width, b % width, b / width);
+    }
     uint64_t freeTiles(const Kind& kind) const;
     void checkJoins(Kind& kind);
 
@@ -179,12 +182,12 @@ private:
     std::vector<Key> cellKeys; // per cell: its share of the key while it holds a tile
 
     // The position now: exact at every moment, kept together by place, removePair, commit and
-    // undoTo. `board` holds the tiles on it for the line search; `occupied` says the same per
+    // undoTo. `board` holds the tiles on it for the joining rule; `occupied` says the same per
     // cell, and for grids of up to 64 columns and rows (`masks`) bit x of rowBits[y] and bit
     // y of colBits[x] say it again. `key` is the state's identity: the cells holding a tile
     // as the trail has it (tiles the deadlock and pair tests lift stay in it) and the
     // commitments not yet carried out.
-    BoardRules board;
+    JoinGrid board;
     std::vector<std::uint8_t> occupied;
     std::vector<uint64_t> rowBits;
     std::vector<uint64_t> colBits;
