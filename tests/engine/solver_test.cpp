@@ -437,16 +437,16 @@ INSTANTIATE_TEST_SUITE_P(RealPlay, RevisitedUnderOtherCommitments,
                          });
 
 StuckTiles stuck(const std::vector<std::string>& picture) {
-    const TestBoard board(picture);
-    return stuckTiles(board.GetWidth(), board.GetHeight(), board.cells());
+    const Game board = gameOf(picture);
+    return stuckTiles(board.GetWidth(), board.GetHeight(), board.Cells());
 }
 
 // The deadlock rule written plainly: take off, one at a time, any tile that can be joined past
 // the tiles still on to another tile of its id, on the board or already taken off. The tiles
 // left, in order, are stuck. (Taking tiles off only opens lines, so the order does not matter.)
 std::vector<std::int32_t> stuckByThePlainRule(const std::vector<std::string>& picture) {
-    TestBoard board(picture);
-    const std::vector<std::int32_t> ids = board.cells();
+    Game board = gameOf(picture);
+    const std::vector<std::int32_t> ids = board.Cells();
     const std::int32_t w = board.GetWidth();
     const auto n = static_cast<std::int32_t>(ids.size());
     for (bool changed = true; changed;) {
@@ -454,7 +454,7 @@ std::vector<std::int32_t> stuckByThePlainRule(const std::vector<std::string>& pi
         for (std::int32_t t = 0; t < n; ++t) {
             if (board.GetField(t % w, t / w) == 0) continue;
             for (std::int32_t p = 0; p < n; ++p) {
-                if (p == t || ids[p] != ids[t] || !board.findPath(t % w, t / w, p % w, p / w))
+                if (p == t || ids[p] != ids[t] || !joins(board, t % w, t / w, p % w, p / w))
                     continue;
                 board.SetField(t % w, t / w, 0);
                 board.SetField(p % w, p / w, 0);
@@ -555,8 +555,8 @@ INSTANTIATE_TEST_SUITE_P(SomeTilesGo, DeadlockTest, testing::ValuesIn(kSomeTiles
 // neighbours. Where nothing joins, one round tries every such pair once and nothing else.
 TEST(DeadlockTest, ABoxedInTileGoesToTheLineSearchOnlyWithANeighbour) {
     for (const Fixture& f : kNothingJoins) {
-        const TestBoard board(f.picture);
-        const std::vector<std::int32_t> ids = board.cells();
+        const Game board = gameOf(f.picture);
+        const std::vector<std::int32_t> ids = board.Cells();
         const std::int32_t w = board.GetWidth();
         const std::int32_t h = board.GetHeight();
         const auto boxedIn = [&](std::int32_t c) {
