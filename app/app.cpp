@@ -13,7 +13,9 @@
 #include "settings/tpreferences.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -29,13 +31,15 @@ TApp::TApp(int* argc, char** argv)
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     loadTranslations();
-    // The icon at every density it is drawn at; the window system takes the size it shows.
-    if (platform::HasResource(platform::B_ICON_TYPE, 101)) {
-        QIcon icon;
-        for (int density = 1; density <= platform::kMaxResourceDensity; ++density)
-            icon.addFile(platform::ResourcePath(platform::B_ICON_TYPE, 101, density));
-        QApplication::setWindowIcon(icon);
+    // The icon at every size it is drawn at, each a picture of its own size (16 to 256 pixels);
+    // the window system takes the size it shows.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/kelvaro/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        const QString path = icons.filePath(name);
+        icon.addFile(path, QImageReader(path).size());
     }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
                      [this](const QString& token) { bringForward(token); });
 
