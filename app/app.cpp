@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/quitsignals.h"
 #include "app/singlelaunch.h"
+#include "fame/fametable.h"
 #include "platform/platformcodes.h"
 #include "platform/resources.h"
 #include "settings/tpreferences.h"
@@ -31,6 +32,10 @@ TApp::TApp(int* argc, char** argv)
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     loadTranslations();
+    // Every owner of keys in the settings file: a save of a file grown beyond its limits keeps
+    // their keys. A new owner is added here.
+    for (TPreferences::KeyOwner owner : {&TMainWindow::KeepsKey, &FameTable::KeepsKey})
+        TPreferences::KeepKeysOf(owner);
     // The icon at every size it is drawn at, each a picture of its own size (16 to 256 pixels);
     // the window system takes the size it shows.
     QIcon icon;
@@ -87,7 +92,7 @@ SingleLaunch::Claim TApp::claimLaunch(const LaunchDetails& details) {
 }
 
 void TApp::ReadyToRun() {
-    TPreferences::RemoveLeftovers("Kelvaro_prefs");
+    TPreferences::RemoveLeftovers(TPreferences::kFileName);
     mainWindow = new TMainWindow(platform::Rect(100, 100, 699, 514));
     mainWindow->Show();
 }
