@@ -39,7 +39,10 @@ using platform::Rect;
 
 namespace {
 
-constexpr const char* kPrefsFile = "Kelvaro_prefs";
+// The options' keys in the settings file: the command codes of the marked items.
+constexpr const char* kSizeKey = "Size";
+constexpr const char* kSpeedKey = "Speed";
+constexpr const char* kLevelKey = "Level";
 constexpr std::int64_t kPulseRateUs = 125000;
 // The status strip below the board, in pixels, at least: a taller interface font, or a
 // language drawn by a taller font, makes it taller.
@@ -101,10 +104,10 @@ const char TMainWindow::kRulesText[] = QT_TRANSLATE_NOOP(
 TMainWindow::TMainWindow(Rect frame)
     : platform::Window(frame, "Kelvaro", platform::B_TITLED_WINDOW,
                        platform::B_NOT_RESIZABLE | platform::B_NOT_ZOOMABLE) {
-    TPreferences prefs(kPrefsFile);
-    sizeCode = prefs.GetInt32("Size", kelvaro::kDefaultSizeCode);
-    speedCode = prefs.GetInt32("Speed", kelvaro::kDefaultSpeedCode);
-    levelCode = prefs.GetInt32("Level", kelvaro::kDefaultLevelCode);
+    TPreferences prefs(TPreferences::kFileName);
+    sizeCode = prefs.GetInt32(kSizeKey, kelvaro::kDefaultSizeCode);
+    speedCode = prefs.GetInt32(kSpeedKey, kelvaro::kDefaultSpeedCode);
+    levelCode = prefs.GetInt32(kLevelKey, kelvaro::kDefaultLevelCode);
     // A code that names no menu item (a damaged or foreign file) stands for the default, so
     // the marked items, the posted commands and what is written back all agree.
     if (!kelvaro::sizeOption(sizeCode)) sizeCode = kelvaro::kDefaultSizeCode;
@@ -172,10 +175,14 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::SaveOptions() const {
-    TPreferences prefs(kPrefsFile);
-    prefs.SetInt32("Size", sizeCode);
-    prefs.SetInt32("Speed", speedCode);
-    prefs.SetInt32("Level", levelCode);
+    TPreferences prefs(TPreferences::kFileName);
+    prefs.SetInt32(kSizeKey, sizeCode);
+    prefs.SetInt32(kSpeedKey, speedCode);
+    prefs.SetInt32(kLevelKey, levelCode);
+}
+
+bool TMainWindow::KeepsKey(std::string_view key) {
+    return key == kSizeKey || key == kSpeedKey || key == kLevelKey;
 }
 
 QAction* TMainWindow::addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter) {
