@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>The hall of fame could not be saved: %1.</source>
-        <translation>Le tableau d&apos;honneur n&apos;a pas pu être enregistré : %1.</translation>
+        <translation>Le tableau d&apos;honneur n&apos;a pas pu être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The hall of fame could not be saved in %1: %2.</source>
-        <translation>Le tableau d&apos;honneur n&apos;a pas pu être enregistré dans %1 : %2.</translation>
+        <translation>Le tableau d&apos;honneur n&apos;a pas pu être enregistré dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -172,7 +172,7 @@ Remember that lines may cross the empty border.
 If you are stuck, you can use the Hint feature to find two tiles which may be removed.The game is over if no moves are possible and some tiles are left on the board.
 If you use the features Undo, Hint or Redo, no highscore will be generated.</source>
         <translation>Kelvaro ressemble au Mahjong. Le but du jeu est de retirer toutes les tuiles du plateau. Les tuiles se retirent deux par deux, par paires identiques.
-Deux tuiles ne peuvent être retirées que si on peut les relier par une ligne d&apos;au plus trois segments. Les segments sont horizontaux ou verticaux, jamais en diagonale. Vous n&apos;avez pas à tracer la ligne vous-même : le jeu s&apos;en charge. Il suffit de cliquer sur deux tuiles identiques du plateau.
+Deux tuiles ne peuvent être retirées que si on peut les relier par une ligne d&apos;au plus trois segments. Les segments sont horizontaux ou verticaux, jamais en diagonale. Vous n&apos;avez pas à tracer la ligne vous-même&#xa0;: le jeu s&apos;en charge. Il suffit de cliquer sur deux tuiles identiques du plateau.
 Si elles peuvent être reliées par trois segments au plus, la ligne est tracée et les tuiles disparaissent.
 N&apos;oubliez pas que la ligne peut passer par le bord vide qui entoure le plateau.
 
@@ -213,7 +213,7 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     </message>
     <message>
         <source>&amp;Is game solvable?</source>
-        <translation>La partie a-t-elle une &amp;solution ?</translation>
+        <translation>La partie a-t-elle une &amp;solution&#xa0;?</translation>
     </message>
     <message>
         <source>Hall of &amp;Fame</source>
@@ -273,7 +273,7 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     </message>
     <message>
         <source>Your time: %1:%2:%3</source>
-        <translation>Votre temps : %1:%2:%3</translation>
+        <translation>Votre temps&#xa0;: %1:%2:%3</translation>
     </message>
     <message>
         <source>End of game</source>
@@ -281,7 +281,7 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     </message>
     <message>
         <source>No more moves possible!</source>
-        <translation>Plus aucun coup possible !</translation>
+        <translation>Plus aucun coup possible&#xa0;!</translation>
     </message>
 </context>
 </TS>

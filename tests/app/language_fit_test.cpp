@@ -16,7 +16,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +31,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +46,7 @@ enum class Mnemonics { inWord, bracketedAfter };
 struct Language {
     const char* code; // as the catalogue's file name has it
     Mnemonics mnemonics;
+    bool rightToLeft = false;
 };
 
 // One row per catalogue in resources/translations.
@@ -53,7 +58,7 @@ const Language kLanguages[] = {
     {"sv", Mnemonics::inWord},         {"ru", Mnemonics::inWord},
     {"uk", Mnemonics::inWord},         {"tr", Mnemonics::inWord},
     {"ja", Mnemonics::bracketedAfter}, {"zh_CN", Mnemonics::bracketedAfter},
-    {"ko", Mnemonics::bracketedAfter}, {"ar", Mnemonics::inWord},
+    {"ko", Mnemonics::bracketedAfter}, {"ar", Mnemonics::inWord, true},
 };
 
 struct Row {
@@ -133,6 +138,8 @@ protected:
 
     // Opens every alert the main window shows and checks each while it is open.
     void checkAlerts();
+    // Opens the window and runs check on the two status texts, for two times.
+    void forEachStatus(const std::function<void(QLabel* time, QLabel* mode)>& check);
 
     const QFont initialFont = QApplication::font();
 };
@@ -154,6 +161,15 @@ TEST_P(LanguageFit, CatalogueOfTheDesktopsLanguageIsUsed) {
     EXPECT_EQ(QString::fromStdString(window->ModeText()),
               catalogue.translate("TMainWindow", "Cheat mode"));
     EXPECT_NE(window->ModeText(), "Cheat mode");
+}
+
+TEST_P(LanguageFit, QtsOwnTextsFollowWhereTheDistributionInstalledThem) {
+    const QString code = QString::fromLatin1(GetParam().language.code);
+    const bool installed = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                         "/qtbase_" + code + ".qm");
+    // The name field's menu, say.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"),
+              installed);
 }
 
 TEST_P(LanguageFit, MenusHaveDistinctMnemonicsWrittenAsTheLanguageWritesThem) {
@@ -206,17 +222,18 @@ TEST_P(LanguageFit, MenuBarAndMenuItemsFit) {
     }
 }
 
-TEST_P(LanguageFit, StatusTextsFitAndStayApart) {
+// The time text and "Cheat mode" after a hint, for each time shown: 1:02:05 and a hundred
+// hours, the widest time the clock shows in practice.
+void LanguageFit::forEachStatus(const std::function<void(QLabel* time, QLabel* mode)>& check) {
     openWindow();
-    command(MSG_HINT); // "Cheat mode"
-    QLabel* timeLabel = nullptr;
-    QLabel* modeLabel = nullptr;
-    // A hundred hours: the widest time the clock shows in practice.
+    command(MSG_HINT);
     for (std::int32_t seconds : {3725, 360000}) {
         platform::Message time(MSG_TIME);
         time.AddInt32(kTimeField, seconds);
         window->PostMessage(time);
         settle();
+        QLabel* timeLabel = nullptr;
+        QLabel* modeLabel = nullptr;
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->text().toStdString() == window->TimeText()) timeLabel = label;
             if (label->text().toStdString() == window->ModeText()) modeLabel = label;
@@ -224,16 +241,36 @@ TEST_P(LanguageFit, StatusTextsFitAndStayApart) {
         ASSERT_NE(timeLabel, nullptr);
         ASSERT_NE(modeLabel, nullptr);
         ASSERT_FALSE(modeLabel->text().isEmpty());
-        expectFits(timeLabel);
-        expectFits(modeLabel);
-        // The time, drawn from the left, ends before "Cheat mode", drawn from the right, begins.
-        const double timeEnd = timeLabel->x() + timeLabel->contentsRect().left() +
-                               lineSize(timeLabel->font(), timeLabel->text()).width();
-        const double modeStart = modeLabel->x() + modeLabel->contentsRect().right() + 1 -
-                                 lineSize(modeLabel->font(), modeLabel->text()).width();
-        EXPECT_LT(timeEnd, modeStart)
-            << timeLabel->text().toStdString() << " | " << modeLabel->text().toStdString();
+        check(timeLabel, modeLabel);
     }
+}
+
+TEST_P(LanguageFit, StatusTextsFit) {
+    forEachStatus([](QLabel* time, QLabel* mode) {
+        expectFits(time);
+        expectFits(mode);
+    });
+}
+
+// Where a label draws its text, in window coordinates.
+QRect drawnText(const QLabel* label) {
+    const QSizeF need = lineSize(label->font(), label->text());
+    const QRect text = QStyle::alignedRect(
+        label->layoutDirection(), label->alignment(),
+        QSize(int(std::ceil(need.width())), int(std::ceil(need.height()))), label->contentsRect());
+    return text.translated(label->mapTo(label->window(), QPoint(0, 0)));
+}
+
+using LeftToRightStatus = LanguageFit;
+
+TEST_P(LeftToRightStatus, TimeOnTheLeftStaysClearOfCheatModeOnTheRight) {
+    forEachStatus([](QLabel* time, QLabel* mode) {
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+        const QRect timeText = drawnText(time);
+        const QRect modeText = drawnText(mode);
+        EXPECT_LT(timeText.right(), modeText.left())
+            << time->text().toStdString() << " | " << mode->text().toStdString();
+    });
 }
 
 TEST_P(LanguageFit, HallOfFameTitlesCellsAndButtonsFit) {
@@ -344,6 +381,16 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::ValuesIn(rows()), rowName);
+
+std::vector<Row> leftToRightRows() {
+    std::vector<Row> some;
+    for (const Row& row : rows())
+        if (!row.language.rightToLeft) some.push_back(row);
+    return some;
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftToRightLanguages, LeftToRightStatus,
+                         ::testing::ValuesIn(leftToRightRows()), rowName);
 
 // The table holds a row for every catalogue the build makes, and no other.
 TEST(LanguageTable, HasOneRowPerCatalogue) {
