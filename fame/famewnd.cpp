@@ -97,6 +97,8 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
       parent(parent_), newScore(score) {
     // No close button: OK or Reset ends the window.
     setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // A child of the main window for the window system: kept over it, placed by it on Wayland.
+    SetParentWindow(parent_);
     auto* background =
         new platform::View(Bounds(), "", platform::B_FOLLOW_ALL_SIDES, platform::B_WILL_DRAW);
     background->SetViewColor(platform::PanelBackgroundColor());
