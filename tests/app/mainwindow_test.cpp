@@ -22,6 +22,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -51,8 +54,8 @@ TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndWritesNothing) {
     EXPECT_EQ(board->GetWidth(), 18);
     EXPECT_EQ(board->GetHeight(), 8);
     EXPECT_EQ(board->tilesLeft(), 18 * 8);
-    EXPECT_EQ(board->GetDelay(), 500);
-    EXPECT_EQ(board->GetShuffle(), 5);
+    EXPECT_EQ(board->GetGame().GetDelay(), 500);
+    EXPECT_EQ(board->GetGame().GetShuffle(), 5);
 
     EXPECT_EQ(window->TimeText(), "");
     EXPECT_EQ(window->ModeText(), "");
@@ -85,8 +88,8 @@ TEST_F(AppTest, StoredOptionsAreMarkedAndApplied) {
     EXPECT_EQ(markedItem(window, "Level"), "Hard");
     EXPECT_EQ(window->BoardView()->GetWidth(), 24);
     EXPECT_EQ(window->BoardView()->GetHeight(), 12);
-    EXPECT_EQ(window->BoardView()->GetDelay(), 125);
-    EXPECT_EQ(window->BoardView()->GetShuffle(), 9);
+    EXPECT_EQ(window->BoardView()->GetGame().GetDelay(), 125);
+    EXPECT_EQ(window->BoardView()->GetGame().GetShuffle(), 9);
 }
 
 TEST_F(AppTest, OutOfRangeStoredCodesFallBackToTheDefaults) {
@@ -98,8 +101,8 @@ TEST_F(AppTest, OutOfRangeStoredCodesFallBackToTheDefaults) {
     EXPECT_EQ(markedItem(window, "Level"), "Medium");
     EXPECT_EQ(window->BoardView()->GetWidth(), 18);
     EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8);
-    EXPECT_EQ(window->BoardView()->GetDelay(), 500);
-    EXPECT_EQ(window->BoardView()->GetShuffle(), 5);
+    EXPECT_EQ(window->BoardView()->GetGame().GetDelay(), 500);
+    EXPECT_EQ(window->BoardView()->GetGame().GetShuffle(), 5);
 
     delete window;
     const StoredOptions stored = storedOptions();
@@ -357,13 +360,6 @@ TEST_F(AppTest, SolvableAlertTellsBothAnswersAndLeavesTheBoard) {
     EXPECT_FALSE(window->Cheated());
 }
 
-// Puts rows of ids on the top left of an otherwise empty board.
-void placeRows(Board* board, const std::vector<std::vector<std::int32_t>>& rows) {
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x)
-            board->SetField(std::int32_t(x), std::int32_t(y), rows[y][x]);
-}
-
 // Where the greedy clearing gets stuck the exact search decides, and says "solveable" when
 // another order clears the board; the position, the history and the cheat flag stay.
 TEST_F(AppTest, SolvableAlertSearchesWhereTheGreedyClearingFails) {
@@ -377,14 +373,14 @@ TEST_F(AppTest, SolvableAlertSearchesWhereTheGreedyClearingFails) {
     placeRows(board, {{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}});
     ASSERT_FALSE(board->solvable(false));
     const std::vector<std::int32_t> before = cells(window);
-    const std::size_t undos = board->GetUndoList().size();
+    const std::size_t undos = board->GetGame().GetUndoList().size();
 
     command(MSG_SOLVABLE);
     ASSERT_EQ(alerts.Alerts().size(), 1u);
     EXPECT_EQ(alerts.Alerts()[0].title, "Information");
     EXPECT_EQ(alerts.Alerts()[0].text, "This game is solveable");
     EXPECT_EQ(cells(window), before);
-    EXPECT_EQ(board->GetUndoList().size(), undos);
+    EXPECT_EQ(board->GetGame().GetUndoList().size(), undos);
     EXPECT_FALSE(board->canRedo());
     EXPECT_FALSE(window->Cheated());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -406,6 +402,36 @@ TEST_F(AppTest, SolvableAlertSaysWhenTheSearchGaveUp) {
               "The search gave up before it could tell whether this game is solveable");
     EXPECT_EQ(cells(window), before);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Where the search's thread cannot be started the search runs in the handler itself, with
+// the same answers.
+TEST_F(AppTest, SolvableAlertAnswersAlikeWhenNoThreadCanStart) {
+    openWindow();
+    Board* board = window->BoardView();
+    AlertCatcher alerts;
+    window->SetSearchThread([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    const struct {
+        std::vector<std::vector<std::int32_t>> rows;
+        const char* answer;
+    } cases[] = {
+        {{{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}}, "This game is solveable"},
+        {{{1, 2}, {2, 1}}, "This game is NOT solveable"},
+    };
+    for (const auto& c : cases) {
+        clearBoard(window);
+        placeRows(board, c.rows);
+        ASSERT_FALSE(board->solvable(false));
+        const std::vector<std::int32_t> before = cells(window);
+        command(MSG_SOLVABLE);
+        ASSERT_FALSE(alerts.Alerts().empty());
+        EXPECT_EQ(alerts.Alerts().back().title, "Information");
+        EXPECT_EQ(alerts.Alerts().back().text, c.answer);
+        EXPECT_EQ(cells(window), before);
+    }
+    EXPECT_EQ(alerts.Alerts().size(), 2u);
 }
 
 TEST_F(AppTest, AboutOpensTheAboutBoxAtThreeHundredTwoHundred) {
