@@ -142,6 +142,12 @@ public:
     int childCount() const override { return board()->GetWidth() * board()->GetHeight(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
+        // Cells made for another size are dropped, whether or not anyone was told of it.
+        const QSize size(board()->GetWidth(), board()->GetHeight());
+        if (size != cellsSize) {
+            const_cast<BoardTableAccessible*>(this)->dropCells();
+            cellsSize = size;
+        }
         auto found = cells.find(index);
         if (found != cells.end())
             if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->second))
@@ -211,6 +217,7 @@ public:
 
 private:
     mutable std::map<int, QAccessible::Id> cells;
+    mutable QSize cellsSize; // the board's size when the cells were made
 };
 
 QAccessibleInterface* boardFactory(const QString&, QObject* object) {
@@ -220,12 +227,22 @@ QAccessibleInterface* boardFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+std::function<void(QAccessibleEvent*)>& observer() {
+    static std::function<void(QAccessibleEvent*)> seen;
+    return seen;
+}
+
+void updateAccessibility(QAccessibleEvent* event) {
+    if (observer()) observer()(event);
+    QAccessible::updateAccessibility(event);
+}
+
+// Sends an event about the board or one of its cells. Qt hands it on only while assistive
+// technology listens; otherwise it costs a lookup.
 void send(Board& board, QAccessible::Event type, int child = -1) {
-    // Without assistive technology listening nothing is sent, and no interface is made.
-    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(&board, type);
     if (child >= 0) event.setChild(child);
-    QAccessible::updateAccessibility(&event);
+    updateAccessibility(&event);
 }
 
 } // namespace
@@ -233,6 +250,10 @@ void send(Board& board, QAccessible::Event type, int child = -1) {
 BoardAccessibility::BoardAccessibility(Board& b) : board(b) {
     static const bool installed = (QAccessible::installFactory(boardFactory), true);
     (void)installed;
+}
+
+void BoardAccessibility::SetObserverForTesting(std::function<void(QAccessibleEvent*)> seen) {
+    observer() = std::move(seen);
 }
 
 QString BoardAccessibility::CellName(std::int32_t id, std::int32_t x, std::int32_t y) {
@@ -277,12 +298,11 @@ void BoardAccessibility::Update() {
         cells.assign(std::size_t(std::max(0, w * h)), Cell{});
         selected = -1;
         focus = -1;
-        // Cells of the old size must not stand for cells of the new one.
-        if (QAccessible::isActive()) {
-            QAccessibleTableModelChangeEvent reset(&board,
-                                                   QAccessibleTableModelChangeEvent::ModelReset);
-            QAccessible::updateAccessibility(&reset);
-        }
+        // Cells of the old size must not stand for cells of the new one: the table drops
+        // them (also by itself, the next time a cell is asked for).
+        QAccessibleTableModelChangeEvent reset(&board,
+                                               QAccessibleTableModelChangeEvent::ModelReset);
+        updateAccessibility(&reset);
         send(board, QAccessible::ObjectReorder);
     }
 

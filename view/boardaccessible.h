@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Board;
+class QAccessibleEvent;
 
 // The board's side of accessibility. Its accessible interface (installed with Qt the first
 // time a board is made) is a table of height rows and width columns, one cell per grid cell,
@@ -54,6 +56,10 @@ public:
     void NoHint();
     // Every tile of `id` highlighted (a right click, Shift+Space).
     void Highlighted(std::int32_t id, int count);
+
+    // Sees every event the boards send, before Qt hands it on (for tests, since Qt passes
+    // events on only while assistive technology listens); an empty function ends it.
+    static void SetObserverForTesting(std::function<void(QAccessibleEvent*)> observer);
 
     // The texts, in the interface language.
     static QString CellName(std::int32_t id, std::int32_t x, std::int32_t y);
