@@ -144,7 +144,8 @@ private:
     void materializePending();
     bool claimPending(const QRect& deviceRect);
     void preparePainter(QPainter& p) const;
-    void preparePainter(QPainter& p, float deviceRatio) const;
+    QRect clipped(const QRect& r) const;
+    QRect clippedDevice(const QRect& r, float deviceRatio);
     void touch(const QRect& r);
     bool drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst);
     void syncBackingSize();
