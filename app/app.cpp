@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/quitsignals.h"
 #include "app/singlelaunch.h"
+#include "fame/fametable.h"
 #include "platform/platformcodes.h"
 #include "platform/resources.h"
 #include "settings/tpreferences.h"
@@ -27,6 +28,10 @@ TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLa
     // window system ("About — Kelvaro"), and each window's title is to be shown as it stands.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     loadTranslations();
+    // Every owner of keys in the settings file: a save of a file grown beyond its limits keeps
+    // their keys. A new owner is added here.
+    for (TPreferences::KeyOwner owner : {&TMainWindow::KeepsKey, &FameTable::KeepsKey})
+        TPreferences::KeepKeysOf(owner);
     // The icon at every density it is drawn at; the window system takes the size it shows.
     if (platform::HasResource(platform::B_ICON_TYPE, 101)) {
         QIcon icon;
@@ -73,7 +78,7 @@ bool TApp::claimLaunch() {
 }
 
 void TApp::ReadyToRun() {
-    TPreferences::RemoveLeftovers("Kelvaro_prefs");
+    TPreferences::RemoveLeftovers(TPreferences::kFileName);
     mainWindow = new TMainWindow(platform::Rect(100, 100, 699, 514));
     mainWindow->Show();
 }

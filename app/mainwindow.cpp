@@ -38,7 +38,10 @@ using platform::Rect;
 
 namespace {
 
-constexpr const char* kPrefsFile = "Kelvaro_prefs";
+// The options' keys in the settings file: the command codes of the marked items.
+constexpr const char* kSizeKey = "Size";
+constexpr const char* kSpeedKey = "Speed";
+constexpr const char* kLevelKey = "Level";
 constexpr std::int64_t kPulseRateUs = 125000;
 constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
 // The menu bar's height at least: the window sizes of the board were laid out for a menu bar
@@ -98,10 +101,10 @@ const char TMainWindow::kRulesText[] = QT_TRANSLATE_NOOP(
 TMainWindow::TMainWindow(Rect frame)
     : platform::Window(frame, "Kelvaro", platform::B_TITLED_WINDOW,
                        platform::B_NOT_RESIZABLE | platform::B_NOT_ZOOMABLE) {
-    TPreferences prefs(kPrefsFile);
-    sizeCode = prefs.GetInt32("Size", kelvaro::kDefaultSizeCode);
-    speedCode = prefs.GetInt32("Speed", kelvaro::kDefaultSpeedCode);
-    levelCode = prefs.GetInt32("Level", kelvaro::kDefaultLevelCode);
+    TPreferences prefs(TPreferences::kFileName);
+    sizeCode = prefs.GetInt32(kSizeKey, kelvaro::kDefaultSizeCode);
+    speedCode = prefs.GetInt32(kSpeedKey, kelvaro::kDefaultSpeedCode);
+    levelCode = prefs.GetInt32(kLevelKey, kelvaro::kDefaultLevelCode);
     // A code that names no menu item (a damaged or foreign file) stands for the default, so
     // the marked items, the posted commands and what is written back all agree.
     if (!kelvaro::sizeOption(sizeCode)) sizeCode = kelvaro::kDefaultSizeCode;
@@ -162,10 +165,14 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::SaveOptions() const {
-    TPreferences prefs(kPrefsFile);
-    prefs.SetInt32("Size", sizeCode);
-    prefs.SetInt32("Speed", speedCode);
-    prefs.SetInt32("Level", levelCode);
+    TPreferences prefs(TPreferences::kFileName);
+    prefs.SetInt32(kSizeKey, sizeCode);
+    prefs.SetInt32(kSpeedKey, speedCode);
+    prefs.SetInt32(kLevelKey, levelCode);
+}
+
+bool TMainWindow::KeepsKey(std::string_view key) {
+    return key == kSizeKey || key == kSpeedKey || key == kLevelKey;
 }
 
 QAction* TMainWindow::addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter) {

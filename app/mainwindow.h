@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,12 +31,14 @@ public:
     // stored size, speed and level, and posts itself the speed and then the size command, so
     // the first game is dealt once the window runs.
     explicit TMainWindow(platform::Rect frame);
-    // Writes the size, speed and level in force to the settings file.
-    // Writes the options (SaveOptions).
+    // Writes the options in force (SaveOptions).
     ~TMainWindow() override;
     // Stores "Size", "Speed" and "Level" in the settings file when they changed; a failure goes
     // to standard error, since this runs while the game quits.
     void SaveOptions() const;
+    // True for the keys the options keep in the settings file: "Size", "Speed" and "Level"
+    // (TPreferences::KeepKeysOf).
+    static bool KeepsKey(std::string_view key);
 
     void MessageReceived(platform::Message* message) override;
     // Closing the window ends the program: the application is asked to quit.

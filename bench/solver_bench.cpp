@@ -37,7 +37,6 @@ struct Position {
 class PlayBoard : public BoardRules {
 public:
     using BoardRules::BoardRules;
-    std::vector<std::int32_t> cells() const { return field; }
 };
 
 // Every joinable pair of the position, in column order of the first tile.

@@ -4,42 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <vector>
 
 #include "codes/options.h"
-#include "engine/cellarray.h"
+#include "engine/joining.h"
+#include "engine/move.h"
 #include "engine/randomgenerator.h"
-
-// One point of a joining path: a cell of the grid, a position of the empty ring round it
-// (column -1 or width, row -1 or height), or (-2, -2) for "no point".
-struct History {
-    std::int32_t x;
-    std::int32_t y;
-
-    friend bool operator==(const History&, const History&) = default;
-};
-
-// A joining line as four points: the first tile, up to two corners, the second tile; the
-// points after the second tile hold (-2, -2). A path whose first point is (-2, -2) holds no
-// line. Consecutive points always share a column or a row.
-using Path = std::array<History, 4>;
-
-// The record of one removed pair. The field order is x1, x2, y1, y2, tile; operations that
-// take the two cells as arguments take them as x1, y1, x2, y2.
-struct Move {
-    std::int32_t x1;   // column of the tile selected first
-    std::int32_t x2;   // column of the tile clicked second
-    std::int32_t y1;   // row of the first tile
-    std::int32_t y2;   // row of the second tile
-    std::int32_t tile; // the id both tiles had
-
-    friend bool operator==(const Move&, const Move&) = default;
-};
-
-// An ordered list of removals; the list owns its records (they are held by value).
-using MoveList = std::deque<Move>;
 
 // The game position and every rule that reads or changes it.
 //
@@ -179,12 +149,12 @@ public:
     std::int32_t GetGameTime() const { return gameTime; }
     const MoveList& GetUndoList() const { return undoList; }
     const MoveList& GetRedoList() const { return redoList; }
+    const std::vector<std::int32_t>& cells() const { return grid.Cells(); }
 
 protected:
     // The game position. The view reads and writes these directly (selection, highlights,
-    // path, clock), keeping the invariants: `field` and `marks` have width * height elements,
-    // fieldBytes == width * height * 4, and markX/markY are both -1 or name a cell. `field`
-    // is read and written like an array; it notes what was written for the hint scan.
+    // path, clock), keeping the invariants: `grid` is width x height, `marks` has
+    // width * height elements, and markX/markY are both -1 or name a cell.
     std::int32_t startTime = 0; // time() at which the current game started
     std::int32_t gameTime = 0;  // seconds the finished game took (set by the view)
     MoveList undoList;          // removals that can be undone, oldest first
@@ -193,26 +163,16 @@ protected:
     std::int32_t markY = -1;
     Path path;                       // the current joining line
     std::vector<std::uint8_t> marks; // highlight flag per cell, 0 or 1
-    CellArray field;                 // tile id per cell, 0 = empty
+    JoinGrid grid;                   // tile id per cell, 0 = empty, and the joining rule
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t fieldBytes = 0; // byte size of `field`
-    std::int32_t delay = 0;      // ms a joining line stays visible
-    std::int32_t shuffle = 1;    // shuffle factor of the level: 1, 5 or 9
+    std::int32_t delay = 0;   // ms a joining line stays visible
+    std::int32_t shuffle = 1; // shuffle factor of the level: 1, 5 or 9
 
     RandomGenerator rng; // the one random sequence of this board
 
 private:
-    bool inGrid(std::int32_t x, std::int32_t y) const {
-        return x >= 0 && y >= 0 && x < width && y < height;
-    }
+    bool inGrid(std::int32_t x, std::int32_t y) const { return grid.inGrid(x, y); }
     void shuffleTiles();
     void repairDeal();
-
-    // What the hint scan and the line search read instead of the cells: occupancy bit masks
-    // and per-id tile masks, kept from call to call. Every call first brings it up to date
-    // with `field` (only the cells that changed since), however `field` was written.
-    struct ScanState;
-    ScanState* scanState();
-    std::unique_ptr<ScanState> scan;
 };

@@ -3,17 +3,6 @@
 
 #include "engine/boardrules.h"
 
-namespace {
-
-// A board whose cells can be read whole.
-class SignatureBoard : public BoardRules {
-public:
-    using BoardRules::BoardRules;
-    const std::vector<std::int32_t>& cells() const { return field; }
-};
-
-} // namespace
-
 void DealDigest::addWord(std::int32_t word) {
     const auto bits = static_cast<std::uint32_t>(word);
     for (int shift = 0; shift < 32; shift += 8) {
@@ -37,7 +26,7 @@ std::uint64_t dealSignature() {
     for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
         for (std::int32_t shuffle : kSignatureShuffles) {
             for (std::uint32_t seed : kSignatureSeeds) {
-                SignatureBoard board(seed);
+                BoardRules board(seed);
                 board.SetShuffle(shuffle);
                 board.setSize(BoardRules::size_x[s], BoardRules::size_y[s]);
                 digest.add(board.GetWidth(), board.GetHeight(), board.cells());

@@ -2,6 +2,8 @@
 // test, and a table of the states proved unclearable.
 #include "engine/solver.h"
 
+#include "engine/joining.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -31,7 +33,7 @@ namespace {
 // A state is the set of occupied cells (the ids are those of the starting position) and the
 // commitments not yet carried out, hashed incrementally as they change; the states proved
 // unclearable are remembered, since different orders of decisions meet again. The board is
-// one BoardRules worked in place: a removal empties two cells and goes on a trail, and
+// one JoinGrid worked in place: a removal empties two cells and goes on a trail, and
 // backtracking puts the trail's tiles back, so no node copies the grid.
 
 // A position's identity: two independent 64-bit hashes of its occupied cells, so that two
@@ -121,7 +123,7 @@ private:
     Key pairKey(int32_t a, int32_t b) const;
     void place(int32_t cell, bool on);
 
-    BoardRules board;
+    JoinGrid board;
     int32_t width;
     int32_t height;
     int64_t budget;
@@ -168,7 +170,7 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
         width = height = 0;
         return;
     }
-    board.setGridSize(w, h);
+    board.reset(w, h);
     idOfCell = cells;
     isLifted.assign(cells.size(), 0);
     occupied.assign(cells.size(), 0);
@@ -551,7 +553,7 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
         if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
         // Pairs are ruled out only while ruleOutPairs runs, which always pins two tiles.
         if (pinA >= 0 && neverTogether(t, p)) return false;
-        if (!spend(1) || !board.findPath(t % width, t / width, p % width, p / width)) return false;
+        if (!spend(1) || !board.joins(t % width, t / width, p % width, p / width)) return false;
         lift(t);
         if (!isLifted[p]) lift(p);
         return true;
@@ -586,7 +588,7 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
             }
         }
         if (pinA >= 0 && spend(1) &&
-            board.findPath(pinA % width, pinA / width, pinB % width, pinB / width))
+            board.joins(pinA % width, pinA / width, pinB % width, pinB / width))
             return true;
     }
     return false;
@@ -749,7 +751,7 @@ bool Search::joinNow(int32_t a, int32_t b) {
     const int32_t dx = a % width - b % width;
     const int32_t dy = a / width - b / width;
     if (dx * dx + dy * dy != 1 && (boxedIn(a) || boxedIn(b))) return false;
-    return board.findPath(a % width, a / width, b % width, b / width);
+    return board.joins(a % width, a / width, b % width, b / width);
 }
 
 // The kind's tiles on the board that are not committed to a partner (masked kinds).

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/boardrules.h"
+#include "engine/move.h"
 
 // What the solver found out about a position.
 enum class Clearing {

@@ -5,13 +5,28 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kCountKey = "Anzahl";
+// The first letters of an entry's keys: score, time, date, size, name.
+constexpr std::string_view kEntryPrefixes = "PIDZN";
+
+} // namespace
+
 std::string FameTable::Key(char prefix, int i) {
     return prefix + std::to_string(i);
 }
 
+bool FameTable::KeepsKey(std::string_view key) {
+    if (key == kCountKey) return true;
+    // Entry indexes are 0 to 9: one digit.
+    return key.size() == 2 && kEntryPrefixes.find(key[0]) != std::string_view::npos &&
+           key[1] >= '0' && key[1] <= '9';
+}
+
 void FameTable::Read(const TPreferences& prefs) {
     std::int32_t stored = 0;
-    const bool counted = prefs.FindInt32("Anzahl", &stored);
+    const bool counted = prefs.FindInt32(kCountKey, &stored);
     // A damaged file may hold any count; the table never addresses more than its slots.
     count = counted ? std::clamp<std::int32_t>(stored, 0, kEntries) : 0;
     if (prefs.Damaged()) {
@@ -19,7 +34,7 @@ void FameTable::Read(const TPreferences& prefs) {
         // damage may be gone, and so may the count's own line.
         std::int32_t surviving = 0;
         for (int i = 0; i < kEntries; ++i)
-            for (char prefix : {'P', 'I', 'D', 'Z', 'N'})
+            for (char prefix : kEntryPrefixes)
                 if (prefs.GetInfo(Key(prefix, i), nullptr, nullptr)) surviving = i + 1;
         count = counted ? std::min(count, surviving) : surviving;
     }
@@ -36,7 +51,7 @@ void FameTable::Read(const TPreferences& prefs) {
 }
 
 void FameTable::Write(TPreferences& prefs) const {
-    prefs.SetInt32("Anzahl", count);
+    prefs.SetInt32(kCountKey, count);
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[std::size_t(i)];
         prefs.SetInt32(Key('P', i).c_str(), e.score);
@@ -48,12 +63,12 @@ void FameTable::Write(TPreferences& prefs) const {
 }
 
 void FameTable::ReadScore() {
-    TPreferences prefs(kPrefsFile);
+    TPreferences prefs(TPreferences::kFileName);
     Read(prefs);
 }
 
 settings::SaveResult FameTable::WriteScore() const {
-    TPreferences prefs(kPrefsFile);
+    TPreferences prefs(TPreferences::kFileName);
     Write(prefs);
     return prefs.Save();
 }

@@ -7,14 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TPreferences;
 
 class FameTable {
 public:
     static constexpr int kEntries = 10;
-    // The settings file the table lives in.
-    static constexpr const char* kPrefsFile = "Kelvaro_prefs";
 
     struct Entry {
         std::int32_t score = 0;
@@ -48,6 +47,9 @@ public:
 
     // The settings key of entry i: "P0" ... "P9" and likewise for I, D, Z and N.
     static std::string Key(char prefix, int i);
+    // True for the keys the table keeps in the settings file: "Anzahl" and "P0" to "N9"
+    // (TPreferences::KeepKeysOf).
+    static bool KeepsKey(std::string_view key);
 
 private:
     std::int32_t count = 0;

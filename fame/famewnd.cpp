@@ -7,6 +7,7 @@
 #include "platform/platformcodes.h"
 #include "platform/settingsdirectory.h"
 #include "platform/view.h"
+#include "settings/tpreferences.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -231,7 +232,7 @@ void FameWnd::WriteScore() {
     if (saved.ok()) return;
     std::string dir;
     const std::string path =
-        platform::FindSettingsDirectory(&dir) ? dir + "/" + FameTable::kPrefsFile : std::string();
+        platform::FindSettingsDirectory(&dir) ? dir + "/" + TPreferences::kFileName : std::string();
     (new platform::Alert(tr("Information").toStdString(),
                          SaveFailureText(saved, path).toStdString()))
         ->Go();

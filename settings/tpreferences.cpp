@@ -4,10 +4,18 @@
 #include "codes/messagecodes.h"
 #include "platform/settingsdirectory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
+
+// The owners of keys registered with KeepKeysOf, in the order they came.
+std::vector<TPreferences::KeyOwner>& keyOwners() {
+    static std::vector<TPreferences::KeyOwner> owners;
+    return owners;
+}
 
 // A file that cannot be read is named on standard error once per run, not once per store.
 void reportUnreadable(const std::string& path, int error) {
@@ -54,11 +62,11 @@ settings::SaveResult TPreferences::Save() {
     std::string data;
     if (!Flatten(&data)) {
         // Beyond the file's limits (only a file grown by hand or by another program gets
-        // there): the game's own keys are what matters, and of each the game reads only the
-        // first value.
+        // there): the keys of the game's own owners are what matters, and of each the game
+        // reads only the first value.
         platform::Message own(what);
         for (const std::string& name : Names()) {
-            if (!GameKey(name)) continue;
+            if (!KeptKey(name)) continue;
             std::int32_t n;
             float f;
             std::string s;
@@ -69,7 +77,7 @@ settings::SaveResult TPreferences::Save() {
         if (!own.Flatten(&data)) return {SaveError::TooLarge, 0};
         std::fprintf(stderr,
                      "kelvaro: the settings in %s are beyond the file's limits; only the "
-                     "game's own options and hall of fame are kept\n",
+                     "game's own keys are kept\n",
                      settingsPath.c_str());
     }
     const settings::SaveResult result =
@@ -117,10 +125,15 @@ void TPreferences::SetString(const char* key, std::string_view value) {
     }
 }
 
-bool TPreferences::GameKey(std::string_view key) {
-    if (key == "Size" || key == "Speed" || key == "Level" || key == "Anzahl") return true;
-    return key.size() == 2 && std::strchr("PIDZN", key[0]) && key[0] != '\0' && key[1] >= '0' &&
-           key[1] <= '9';
+void TPreferences::KeepKeysOf(KeyOwner owner) {
+    std::vector<KeyOwner>& owners = keyOwners();
+    if (owner && std::find(owners.begin(), owners.end(), owner) == owners.end())
+        owners.push_back(owner);
+}
+
+bool TPreferences::KeptKey(std::string_view key) {
+    const std::vector<KeyOwner>& owners = keyOwners();
+    return std::any_of(owners.begin(), owners.end(), [key](KeyOwner owner) { return owner(key); });
 }
 
 void TPreferences::RemoveLeftovers(const char* fileName) {

@@ -13,6 +13,10 @@
 
 class TPreferences : public platform::Message {
 public:
+    // The game's settings file, in the settings directory: the one file every owner of keys
+    // (the options, the hall of fame) keeps its keys in.
+    static constexpr const char* kFileName = "Kelvaro_prefs";
+
     // Loads the named file of the settings directory (platform::FindSettingsDirectory). Without
     // a settings directory the store is inert: reads give their defaults, nothing is written.
     // A missing file leaves the message empty (code 'pref'); of a damaged file every line that
@@ -26,8 +30,9 @@ public:
     // Writes the message to the file when it differs from what the file holds (what was loaded
     // or last saved), so a store that was only read writes nothing. Before a damaged file is
     // written over, its old bytes are kept beside it (settings::keepDamagedCopy). A message too
-    // large for the file keeps the game's own keys (GameKey) and drops the others, telling
-    // standard error. The result says why a save failed; it is ok when nothing needed writing.
+    // large for the file keeps the keys of the registered owners (KeepKeysOf), the first value
+    // of each, and drops the others, telling standard error. The result says why a save
+    // failed; it is ok when nothing needed writing.
     settings::SaveResult Save();
 
     // The key's value at index 0 if it holds one of this type, else the default. A read never
@@ -48,9 +53,16 @@ public:
     // True when lines of the file could not be read and were skipped.
     bool Damaged() const { return loadStatus == settings::ReadStatus::Recovered; }
 
-    // The keys the game itself uses: the options ("Size", "Speed", "Level") and the hall of
-    // fame ("Anzahl" and "P", "I", "D", "Z", "N" with an entry index 0 to 9).
-    static bool GameKey(std::string_view key);
+    // Which keys one owner of the settings file keeps there: true for each of its keys.
+    using KeyOwner = bool (*)(std::string_view key);
+    // Registers an owner, for every store of the process from now on: when a message is too
+    // large for the file, the keys of the registered owners are what a save keeps. The store
+    // itself gives no meaning to any key; each owner says which are its own. Registering an
+    // owner again changes nothing. Owners are registered at start-up, on the GUI thread,
+    // before any store is saved.
+    static void KeepKeysOf(KeyOwner owner);
+    // True when a registered owner keeps the key.
+    static bool KeptKey(std::string_view key);
     // Removes what killed saves of the named file left behind (settings::removeLeftovers).
     static void RemoveLeftovers(const char* fileName);
 

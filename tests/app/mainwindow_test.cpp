@@ -5,11 +5,15 @@
 
 #include "codes/messagecodes.h"
 #include "codes/options.h"
+#include "fame/fametable.h"
 #include "platform/platformcodes.h"
+#include "settings/tpreferences.h"
 #include "view/board.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -102,6 +106,44 @@ TEST_F(AppTest, OutOfRangeStoredCodesFallBackToTheDefaults) {
     EXPECT_EQ(stored.size, 301);
     EXPECT_EQ(stored.speed, 308);
     EXPECT_EQ(stored.level, 312);
+}
+
+// A settings file grown to the limit of values by another program: the quit's save, which
+// adds the speed and the level, keeps what the game's owners keep (the options and the hall of
+// fame) and drops the rest.
+TEST_F(AppTest, AFileBeyondItsLimitsKeepsTheOptionsAndTheHallOfFame) {
+    const char* own = "int32 \"Size\" 302\nint32 \"Anzahl\" 1\nint32 \"P0\" 250\n"
+                      "int32 \"I0\" 600\nint32 \"D0\" 1766361600\nstring \"Z0\" \"18x8\"\n"
+                      "string \"N0\" \"Anna\"\n";
+    std::string file = "kelvaro-message 1 'pref'\n";
+    for (std::size_t i = 0; i + 7 < platform::Message::kMaxValues; ++i)
+        file += "int32 \"x\" 1\n";
+    file += std::string(own) + "end\n";
+    {
+        QFile out(QDir(configDir.path()).filePath("Kelvaro_prefs"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(file.data(), qint64(file.size())), qint64(file.size()));
+    }
+    openWindow();
+    EXPECT_EQ(window->BoardView()->GetWidth(), 24);
+    window->ItemFor(310)->trigger(); // Speed Very slow
+    settle();
+    delete window;
+
+    TPreferences prefs("Kelvaro_prefs");
+    EXPECT_EQ(prefs.LoadStatus(), settings::ReadStatus::Whole);
+    EXPECT_FALSE(prefs.HasInt32("x"));
+    EXPECT_EQ(prefs.GetInt32("Size", 0), 302);
+    EXPECT_EQ(prefs.GetInt32("Speed", 0), 310);
+    EXPECT_EQ(prefs.GetInt32("Level", 0), 312);
+    FameTable table;
+    table.Read(prefs);
+    ASSERT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.At(0).score, 250);
+    EXPECT_EQ(table.At(0).time, 600);
+    EXPECT_EQ(table.At(0).date, 1766361600);
+    EXPECT_EQ(table.At(0).size, "18x8");
+    EXPECT_EQ(table.At(0).name, "Anna");
 }
 
 TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {

@@ -2,11 +2,13 @@
 # Installs the build into a temporary prefix and checks what a desktop needs: the executable,
 # the desktop entry and the AppStream metadata (both validated, the metadata naming this
 # version), and the icon theme entries; and that the engine's tool is a component of its own.
+# The screenshot the metadata names is a file of the sources, at the size the metadata says.
 # Exits 77 (skipped) when the validators are not installed.
-# Usage: check-install.sh BUILD_DIR ICON_SOURCE_DIR VERSION
+# Usage: check-install.sh BUILD_DIR SOURCE_DIR VERSION
 set -eu
 build=$1
-icons=$2
+source=$2
+icons=$source/resources/icons
 version=$3
 id=org.kelvaro.Kelvaro
 
@@ -53,6 +55,35 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
     fail "the metadata does not launch $id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "the metadata's release is not version $version"
+# The launcher shows that the game is starting, and the hand-over to a running copy ends it.
+grep -qx "StartupNotify=true" "$desktop" || fail "the entry does not ask for startup notification"
+# What a software centre shows beside the description: how the game is played, who makes it,
+# where to report a bug and where the sources are.
+for control in keyboard pointing; do
+    grep -q "<control>$control</control>" "$metainfo" || fail "the metadata lacks <control>$control"
+done
+grep -q "<developer id=" "$metainfo" || fail "the metadata names no <developer>"
+! grep -q "<developer_name>" "$metainfo" || fail "the metadata uses the deprecated <developer_name>"
+for type in homepage bugtracker vcs-browser; do
+    grep -q "<url type=\"$type\">https://" "$metainfo" || fail "the metadata has no https $type"
+done
+
+# PNG width and height: the big-endian numbers at bytes 16..23 (its IHDR chunk).
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+# The screenshot: the source browser's address of a file of this version's sources that is
+# there, with its true size.
+image=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>.*|\1x\2 \3|p' "$metainfo")
+[ -n "$image" ] || fail "the metadata names no source screenshot with its size"
+shot_size=${image%% *}
+shot_url=${image#* }
+shot_path=${shot_url#*/raw/v$version/}
+[ "$shot_path" != "$shot_url" ] || fail "the screenshot $shot_url is not a file of version $version's sources"
+[ -f "$source/$shot_path" ] || fail "the screenshot $shot_url names $shot_path, which the sources lack"
+[ "$(png_size "$source/$shot_path")" = "$shot_size" ] ||
+    fail "the screenshot $shot_path is $(png_size "$source/$shot_path"), the metadata says $shot_size"
 
 # Every icon drawn is installed into hicolor at its own size, under the application id.
 found=0
@@ -64,8 +95,7 @@ for icon in "$icons"/kelvaro-*.png; do
         fail "icon ${size}x${size} not installed"
     cmp -s "$icon" "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ||
         fail "icon ${size}x${size} differs from $icon"
-    # A PNG's width and height are the big-endian numbers at bytes 16..23 (its IHDR chunk).
-    dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')
+    dims=$(png_size "$icon")
     [ "$dims" = "${size}x${size}" ] || fail "$icon is $dims, not ${size}x${size}"
     found=$((found + 1))
 done

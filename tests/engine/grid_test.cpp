@@ -1,12 +1,14 @@
 // Tests of the grid: accessors at and beyond the edges, resizing, counting, the two setters
-// and the record the cells keep of what was written.
+// and the grid's masks following every write.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/cellarray.h"
+#include "engine/joining.h"
 #include "tests/engine/testboard.h"
 
 namespace {
@@ -103,43 +105,40 @@ TEST(Grid, ClearDoListEmptiesTheList) {
     EXPECT_TRUE(list.empty());
 }
 
-// The cells note which blocks of 32 were written (the last bit standing for everything from
-// element 2,016 on), so that the hint scan can look at those alone.
-TEST(CellArray, NotesTheBlocksWritten) {
-    CellArray cells;
-    cells.assign(3844, 0); // the largest grid the scan's masks hold, 62 x 62
-    EXPECT_EQ(cells.takeChanges(), ~std::uint64_t{0}) << "a new content counts as all written";
-    EXPECT_EQ(cells.takeChanges(), 0u);
-
-    const struct {
-        std::size_t index;
-        int block;
-    } writes[] = {{0, 0}, {31, 0}, {32, 1}, {479, 14}, {2015, 62}, {2016, 63}, {3843, 63}};
-    for (const auto& w : writes) {
-        cells[w.index] = 5;
-        EXPECT_EQ(cells.takeChanges(), std::uint64_t{1} << w.block) << "element " << w.index;
-        EXPECT_EQ(cells[w.index], 5);
+// The grid's masks look again only at the blocks of 32 cells written since the last query
+// (the last block standing for everything from element 2,016 on), so a write in any block,
+// at either end of it, must reach the next query; so must a whole new content and a copy.
+TEST(JoinGrid, QueriesSeeEveryWriteWhateverBlockItFallsIn) {
+    JoinGrid grid;
+    grid.reset(62, 62); // the largest grid the masks hold
+    const auto at = [](std::size_t i) {
+        return History{static_cast<std::int32_t>(i % 62), static_cast<std::int32_t>(i / 62)};
+    };
+    const History partner = at(3843);
+    grid.SetField(partner.x, partner.y, 5);
+    std::int32_t x1, y1, x2, y2;
+    ASSERT_FALSE(grid.firstPair(x1, y1, x2, y2, nullptr));
+    for (const std::size_t index : {0u, 31u, 32u, 479u, 2015u, 2016u, 3842u}) {
+        const History tile = at(index);
+        grid.SetField(tile.x, tile.y, 5);
+        ASSERT_TRUE(grid.firstPair(x1, y1, x2, y2, nullptr)) << "element " << index;
+        EXPECT_EQ((std::set<std::pair<int, int>>{{x1, y1}, {x2, y2}}),
+                  (std::set<std::pair<int, int>>{{tile.x, tile.y}, {partner.x, partner.y}}))
+            << "element " << index;
+        EXPECT_TRUE(JoinGrid(grid).joins(tile.x, tile.y, partner.x, partner.y));
+        grid.SetField(tile.x, tile.y, 0);
+        EXPECT_FALSE(grid.firstPair(x1, y1, x2, y2, nullptr)) << "element " << index;
     }
 
-    // Reads note nothing; a chained assignment notes both elements.
-    const CellArray& view = cells;
-    EXPECT_EQ(view[100] + static_cast<std::int32_t>(cells[200]), 0);
-    EXPECT_EQ(cells.takeChanges(), 0u);
-    cells[1] = cells[64] = 7;
-    EXPECT_EQ(cells.takeChanges(), 0b101u);
-    EXPECT_EQ(cells[1], 7);
-
-    // Whole assignments and bulk rewrites count as everything written.
-    CellArray copy;
-    copy = cells;
-    EXPECT_EQ(copy.takeChanges(), ~std::uint64_t{0});
-    EXPECT_EQ(copy, cells);
-    cells.takeChanges();
-    cells = std::vector<std::int32_t>(3844, 1);
-    EXPECT_EQ(cells.takeChanges(), ~std::uint64_t{0});
-    cells.rewrite([](std::vector<std::int32_t>& v) { v[7] = 2; });
-    EXPECT_EQ(cells.takeChanges(), ~std::uint64_t{0});
-    EXPECT_EQ(cells[7], 2);
+    std::vector<std::int32_t> cells(62 * 62, 0);
+    cells[100] = cells[3000] = 7;
+    grid.SetCells(cells);
+    ASSERT_TRUE(grid.firstPair(x1, y1, x2, y2, nullptr));
+    EXPECT_EQ(grid.GetField(x1, y1), 7);
+    EXPECT_EQ(grid.tilesLeft(), 2);
+    // A content of the wrong size is refused.
+    grid.SetCells(std::vector<std::int32_t>(5, 1));
+    EXPECT_EQ(grid.Cells(), cells);
 }
 
 } // namespace

@@ -22,7 +22,6 @@ public:
     // Make the grid the size of the picture (without dealing) and fill it.
     void load(const std::vector<std::string>& picture);
     std::vector<std::string> picture() const;
-    std::vector<std::int32_t> cells() const { return field; }
     std::vector<std::uint8_t> highlights() const { return marks; }
 
     void select(std::int32_t x, std::int32_t y) {

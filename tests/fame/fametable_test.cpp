@@ -212,4 +212,21 @@ TEST_F(FameTableTest, RanksWithoutAWindow) {
     EXPECT_EQ(table.Count(), 0);
 }
 
+// The keys the table says it keeps are exactly the keys it writes: every key of a ten-entry
+// table, and no key of another owner or beyond the tenth entry.
+TEST_F(FameTableTest, KeepsExactlyTheKeysItWrites) {
+    FameTable table;
+    for (int i = 0; i < FameTable::kEntries; ++i)
+        table.SetName(table.AddScore(100, 5, 14, 6, 1), "Player");
+    {
+        TPreferences prefs(TPreferences::kFileName);
+        table.Write(prefs);
+        for (const std::string& key : prefs.Names())
+            EXPECT_TRUE(FameTable::KeepsKey(key)) << key;
+        EXPECT_EQ(prefs.Names().size(), 1u + 5u * FameTable::kEntries);
+    }
+    for (const char* key : {"Size", "Speed", "Level", "P10", "N", "Q0", "p0", "Anzahl0", "", "0P"})
+        EXPECT_FALSE(FameTable::KeepsKey(key)) << key;
+}
+
 } // namespace

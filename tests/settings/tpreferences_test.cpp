@@ -29,10 +29,20 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Every test gets a fresh settings directory of its own.
+// Two owners of keys, as the game has them: the keys the tests store.
+bool optionsKeep(std::string_view key) {
+    return key == "Size" || key == "Speed" || key == "Level";
+}
+bool tableKeeps(std::string_view key) {
+    return key == "Anzahl" || key == "N0";
+}
+
+// Every test gets a fresh settings directory of its own, and the owners above.
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
+        TPreferences::KeepKeysOf(&optionsKeep);
+        TPreferences::KeepKeysOf(&tableKeeps);
         char tmpl[] = "/tmp/kelvaro-settings-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         root = tmpl;
@@ -546,7 +556,7 @@ TEST_F(Settings, DamagedFileIsCopiedOnlyWhenWrittenOverAndThreeCopiesStay) {
 
 // Whatever the reader accepts, the writer writes back: strings that escaping makes four or
 // two times larger, and a file at the value limit to which the game adds its own keys (then
-// only the game's keys are kept).
+// only the keys of the registered owners are kept, the first value of each).
 TEST_F(Settings, EveryReadableFileCanBeWrittenBack) {
     ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
     const auto header = std::string("kelvaro-message 1 'pref'\n");

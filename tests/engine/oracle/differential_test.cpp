@@ -24,7 +24,7 @@ bool longRun() {
 // The engine with its state opened up, counting the view hooks it calls.
 class OpenBoard : public BoardRules {
 public:
-    using BoardRules::field;
+    using BoardRules::grid;
     using BoardRules::path;
     using BoardRules::rng;
 
@@ -102,7 +102,7 @@ TEST_P(SameDeals, EverySeedDealsTheSameGridAndUsesTheSameRandomNumbers) {
         plain.newGame();
         board.seedRandom(seed);
         board.newGame();
-        ASSERT_EQ(board.field, plain.field) << "seed " << seed;
+        ASSERT_EQ(board.cells(), plain.field) << "seed " << seed;
         // The same number of draws: the sequence goes on from the same place.
         ASSERT_EQ(board.rng.next(), plain.rng.next()) << "seed " << seed;
     }
@@ -170,21 +170,21 @@ public:
     }
 
     void compareClearing(const std::string& where) {
-        const std::vector<std::int32_t> before = board.field;
+        const std::vector<std::int32_t> before = board.cells();
         ASSERT_EQ(board.solvable(false), plainCopy().solvable(false)) << where;
-        ASSERT_EQ(board.field, before) << where;
+        ASSERT_EQ(board.cells(), before) << where;
 
         oracle::PlainRules cleared = plainCopy();
         OpenBoard engineCleared;
         engineCleared.setGridSize(w(), h());
-        engineCleared.field = board.field;
+        engineCleared.grid.SetCells(board.cells());
         ASSERT_EQ(engineCleared.solvable(true), cleared.solvable(true)) << where;
-        ASSERT_EQ(engineCleared.field, cleared.field) << where;
+        ASSERT_EQ(engineCleared.cells(), cleared.field) << where;
         ASSERT_EQ(engineCleared.hookCalls + engineCleared.redraws, 0) << where;
     }
 
     std::string describe(long index) const {
-        return "position " + std::to_string(index) + ":\n" + picture(board.field, w());
+        return "position " + std::to_string(index) + ":\n" + picture(board.cells(), w());
     }
 
     int hookCalls() const { return board.hookCalls + board.redraws; }
@@ -203,7 +203,7 @@ private:
         plain.shuffle = kelvaro::kLevelOptions[pick(kelvaro::kLevelOptions.size())].shuffle;
         plain.rng.seed(seed);
         plain.newGame();
-        board.field = plain.field;
+        board.grid.SetCells(plain.field);
         removals = 0;
     }
 
@@ -216,7 +216,8 @@ private:
 
     void remove(std::int32_t a, std::int32_t b) {
         plain.field[a] = plain.field[b] = 0;
-        board.field[a] = board.field[b] = 0;
+        board.SetField(a % w(), a / w(), 0);
+        board.SetField(b % w(), b / w(), 0);
     }
 
     // A random tile and a random partner of its id that the reference can join to it.
@@ -319,10 +320,14 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
             what = "SetField";
             board.SetField(pick(w), pick(h), pick(4) == 0 ? 0 : 1 + pick(45));
             break;
-        case 1:
-            what = "a write to field";
-            board.field[pick(w * h)] = pick(3) == 0 ? 0 : 1 + pick(45);
+        case 1: {
+            what = "all cells replaced";
+            std::vector<std::int32_t> all = board.cells();
+            for (int i = 0; i < 5; ++i)
+                all[static_cast<std::size_t>(pick(w * h))] = pick(3) == 0 ? 0 : 1 + pick(45);
+            board.grid.SetCells(std::move(all));
             break;
+        }
         case 2:
         case 3:
         case 4:
@@ -361,9 +366,9 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
 
         oracle::PlainRules plain;
         plain.setGridSize(board.GetWidth(), board.GetHeight());
-        plain.field = board.field;
+        plain.field = board.cells();
         const std::string where = "step " + std::to_string(step) + " after " + what + ":\n" +
-                                  picture(board.field, board.GetWidth());
+                                  picture(board.cells(), board.GetWidth());
         ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
         for (int i = 0; i < 4; ++i) {
             const std::int32_t a = pick(board.GetWidth() * board.GetHeight());
@@ -375,14 +380,14 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
             ASSERT_EQ(board.path, plain.path) << where;
         }
         if (step % 10 == 0) {
-            const std::vector<std::int32_t> before = board.field;
+            const std::vector<std::int32_t> before = board.cells();
             ASSERT_EQ(board.solvable(false), plain.solvable(false)) << where;
-            ASSERT_EQ(board.field, before) << where;
+            ASSERT_EQ(board.cells(), before) << where;
         }
     }
 }
 
-// Single cells written straight into `field` anywhere on the largest grid the masks hold, the
+// Single cells written anywhere on the largest grid the masks hold, the
 // last elements included, are seen by the next scan.
 TEST(ScanState, FollowsSingleWritesAnywhereOnTheLargestGrid) {
     std::mt19937 random(5);
@@ -393,7 +398,7 @@ TEST(ScanState, FollowsSingleWritesAnywhereOnTheLargestGrid) {
     for (int step = 0; step < 2000; ++step) {
         const auto i = std::uniform_int_distribution<std::size_t>(0, 62 * 62 - 1)(random);
         const std::int32_t id = random() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(random() % 4);
-        board.field[i] = id;
+        board.SetField(static_cast<std::int32_t>(i % 62), static_cast<std::int32_t>(i / 62), id);
         plain.field[i] = id;
         ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, "step " + std::to_string(step)));
     }
@@ -432,7 +437,7 @@ TEST_P(OddPositions, AnswerAsTheReferenceDoes) {
             const std::int32_t id = c.ids[(i / 2) % c.ids.size()];
             plain.field[cells[i]] = plain.field[cells[i + 1]] = id;
         }
-        board.field = plain.field;
+        board.grid.SetCells(plain.field);
         const std::string where = std::string(c.name) + " round " + std::to_string(round);
 
         ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
@@ -445,7 +450,7 @@ TEST_P(OddPositions, AnswerAsTheReferenceDoes) {
             ASSERT_EQ(board.path, plain.path) << where;
         }
         ASSERT_EQ(board.solvable(true), plain.solvable(true)) << where;
-        ASSERT_EQ(board.field, plain.field) << where;
+        ASSERT_EQ(board.cells(), plain.field) << where;
     }
 }
 
