@@ -15,10 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QEventLoop>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -26,11 +23,11 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QString>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using platform::Message;
@@ -114,6 +111,7 @@ TMainWindow::TMainWindow(Rect frame)
 
     SetPulseRate(kPulseRateUs);
 
+    buildCommands();
     buildMenus();
     const Rect bounds = Bounds();
     const int menuHeight = std::max(kMenuBarHeight, menuBar->sizeHint().height());
@@ -268,49 +266,12 @@ void TMainWindow::alert(const QString& title, const QString& text) {
     (new platform::Alert(title.toStdString(), text.toStdString()))->Go();
 }
 
-namespace {
-
-// How long the exact search of "Is game solvable?" may run before the cursor shows it.
-constexpr int kBusyCursorMs = 100;
-
-// Holds back the player's input to every window while it lives: what a modal alert does, for
-// the time before the alert can be shown.
-class InputHold : public QObject {
-public:
-    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
-    InputHold(const InputHold&) = delete;
-    InputHold& operator=(const InputHold&) = delete;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-            event->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-} // namespace
-
-QString TMainWindow::solvableAnswer() {
+std::optional<QString> TMainWindow::solvableAnswer() {
     // The greedy clearing first, as dealing uses it: when it clears the board, that is proof.
     if (boardView->solvable(false)) return tr("This game is solveable");
 
-    // Otherwise the exact search decides. It runs on a copy of the cells in a thread of its
-    // own, so the window keeps drawing; this handler waits in a nested event loop, which
-    // holds the window's queue and pulses as the alert will, while InputHold keeps clicks
-    // and keys from piling up behind it. A search that takes longer than a moment shows the
-    // busy cursor. The board, `cheated` and the history are not touched.
+    // Otherwise the exact search decides, on a copy of the cells, while this handler waits as
+    // an alert would. The board, `cheated` and the history are not touched.
     const std::int32_t w = boardView->GetWidth();
     const std::int32_t h = boardView->GetHeight();
     std::vector<std::int32_t> cells;
@@ -318,30 +279,12 @@ QString TMainWindow::solvableAnswer() {
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x)
             cells.push_back(boardView->GetField(x, y));
+    ExactSearch search(w, h, std::move(cells), solveBudget, searchThread);
+    search.Start();
+    // A quit during the search (a signal, the session's end) ends the wait: no answer then.
+    if (!search.Wait() || IsQuitting()) return std::nullopt;
 
-    const InputHold hold;
-    const std::int64_t budget = solveBudget;
-    QEventLoop loop;
-    SolveResult result;
-    std::thread search([&] {
-        result = solveClearing(w, h, cells, budget);
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
-    bool busy = false;
-    QTimer busyCursor;
-    busyCursor.setSingleShot(true);
-    QObject::connect(&busyCursor, &QTimer::timeout, [&busy] {
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        busy = true;
-    });
-    busyCursor.start(kBusyCursorMs);
-    loop.exec();
-    search.join();
-    busyCursor.stop();
-    if (busy) QGuiApplication::restoreOverrideCursor();
-
-    switch (result.answer) {
+    switch (search.Result().answer) {
     case Clearing::clearable:
         return tr("This game is solveable");
     case Clearing::notClearable:
@@ -359,7 +302,11 @@ bool TMainWindow::QuitRequested() {
 }
 
 void TMainWindow::MessageReceived(Message* message) {
-    handleMessage(message);
+    const auto command = commands.find(message->what);
+    if (command != commands.end())
+        command->second(*message);
+    else
+        platform::Window::MessageReceived(message);
     // Whatever the command did to the history (a move, undo, redo, restart, a new deal), the
     // Undo and Redo items say now whether they would do anything.
     updateHistoryItems();
@@ -370,84 +317,110 @@ void TMainWindow::updateHistoryItems() {
     if (QAction* redo = ItemFor(MSG_REDO)) redo->setEnabled(boardView->canRedo());
 }
 
-void TMainWindow::handleMessage(Message* message) {
-    const std::uint32_t code = message->what;
-    const auto signedCode = std::int32_t(code);
+void TMainWindow::buildCommands() {
+    // A command that needs nothing of its message.
+    const auto plain = [this](void (TMainWindow::*run)()) {
+        return [this, run](const Message&) { (this->*run)(); };
+    };
+    commands = {
+        {MSG_QUIT, plain(&TMainWindow::quitGame)},
+        {MSG_UNDO, plain(&TMainWindow::undoMove)},
+        {MSG_REDO, plain(&TMainWindow::redoMove)},
+        {MSG_HALL_OF_FAME, plain(&TMainWindow::showHallOfFame)},
+        {MSG_RESTART, plain(&TMainWindow::restartGame)},
+        {MSG_NEW_GAME, plain(&TMainWindow::dealNewGame)},
+        {MSG_HINT, plain(&TMainWindow::showHint)},
+        {MSG_SOLVABLE, plain(&TMainWindow::tellSolvable)},
+        {MSG_RULES, plain(&TMainWindow::showRules)},
+        {B_ABOUT_REQUESTED, plain(&TMainWindow::showAbout)},
+        {MSG_TIME, [this](const Message& m) { showTime(m); }},
+        {MSG_END_OF_GAME, [this](const Message& m) { endOfGame(m); }},
+    };
+    // One command per option of the tables; the tables outlive the window.
+    for (const kelvaro::SizeOption& size : kelvaro::kSizeOptions)
+        commands.emplace(size.code, [this, &size](const Message&) { chooseSize(size); });
+    for (const kelvaro::SpeedOption& speed : kelvaro::kSpeedOptions)
+        commands.emplace(speed.code, [this, &speed](const Message&) { chooseSpeed(speed); });
+    for (const kelvaro::LevelOption& level : kelvaro::kLevelOptions)
+        commands.emplace(level.code, [this, &level](const Message&) { chooseLevel(level); });
+}
 
-    if (const kelvaro::SizeOption* size = kelvaro::sizeOption(code)) {
-        sizeCode = signedCode;
-        if (QAction* item = ItemFor(code)) item->setChecked(true);
-        boardView->setSize(size->columns, size->rows);
-        return;
-    }
-    if (const kelvaro::SpeedOption* speed = kelvaro::speedOption(code)) {
-        speedCode = signedCode;
-        if (QAction* item = ItemFor(code)) item->setChecked(true);
-        boardView->SetDelay(speed->delayMs);
-        return;
-    }
-    if (const kelvaro::LevelOption* level = kelvaro::levelOption(code)) {
-        levelCode = signedCode;
-        if (QAction* item = ItemFor(code)) item->setChecked(true);
-        boardView->SetShuffle(level->shuffle);
-        PostMessage(MSG_NEW_GAME);
-        return;
-    }
+void TMainWindow::quitGame() {
+    if (platform::Application* app = platform::Application::Current())
+        app->PostMessage(B_QUIT_REQUESTED);
+}
 
-    switch (code) {
-    case MSG_QUIT:
-        if (platform::Application* app = platform::Application::Current())
-            app->PostMessage(B_QUIT_REQUESTED);
-        break;
-    case MSG_UNDO:
-        if (boardView->canUndo()) {
-            boardView->undo();
-            setCheated(true);
-        }
-        break;
-    case MSG_REDO:
-        boardView->redo();
-        break;
-    case MSG_HALL_OF_FAME:
-        openHallOfFame(-1, -1, -1, -1);
-        break;
-    case MSG_RESTART:
-        while (boardView->canUndo())
-            boardView->undo();
-        break;
-    case MSG_NEW_GAME:
-        boardView->newGame();
-        setCheated(false);
-        break;
-    case MSG_HINT:
-        boardView->getHint();
-        setCheated(true);
-        break;
-    case MSG_SOLVABLE:
-        alert(tr("Information"), solvableAnswer());
-        break;
-    case MSG_RULES:
-        alert(tr("Info"), tr(kRulesText));
-        break;
-    case B_ABOUT_REQUESTED:
-        if (platform::Application* app = platform::Application::Current()) app->AboutRequested();
-        break;
-    case MSG_TIME: {
-        std::int32_t t = 0;
-        if (message->FindInt32(kTimeField, &t))
-            timeView->setText(tr("Your time: %1:%2:%3")
-                                  .arg(long(t / 3600), 2, 10, QLatin1Char('0'))
-                                  .arg(long((t / 60) % 60), 2, 10, QLatin1Char('0'))
-                                  .arg(long(t % 60), 2, 10, QLatin1Char('0')));
-        break;
-    }
-    case MSG_END_OF_GAME:
-        endOfGame(*message);
-        break;
-    default:
-        platform::Window::MessageReceived(message);
-        break;
-    }
+void TMainWindow::undoMove() {
+    if (!boardView->canUndo()) return;
+    boardView->undo();
+    setCheated(true);
+}
+
+void TMainWindow::redoMove() {
+    boardView->redo();
+}
+
+void TMainWindow::showHallOfFame() {
+    openHallOfFame(-1, -1, -1, -1);
+}
+
+void TMainWindow::restartGame() {
+    while (boardView->canUndo())
+        boardView->undo();
+}
+
+void TMainWindow::dealNewGame() {
+    boardView->newGame();
+    setCheated(false);
+}
+
+void TMainWindow::showHint() {
+    boardView->getHint();
+    setCheated(true);
+}
+
+void TMainWindow::tellSolvable() {
+    if (const std::optional<QString> answer = solvableAnswer()) alert(tr("Information"), *answer);
+}
+
+void TMainWindow::showRules() {
+    alert(tr("Info"), tr(kRulesText));
+}
+
+void TMainWindow::showAbout() {
+    if (platform::Application* app = platform::Application::Current()) app->AboutRequested();
+}
+
+void TMainWindow::showTime(const Message& message) {
+    std::int32_t t = 0;
+    if (message.FindInt32(kTimeField, &t)) timeView->setText(clockText(t));
+}
+
+QString TMainWindow::clockText(std::int32_t t) {
+    return tr("Your time: %1:%2:%3")
+        .arg(long(t / 3600), 2, 10, QLatin1Char('0'))
+        .arg(long((t / 60) % 60), 2, 10, QLatin1Char('0'))
+        .arg(long(t % 60), 2, 10, QLatin1Char('0'));
+}
+
+void TMainWindow::chooseSize(const kelvaro::SizeOption& size) {
+    sizeCode = std::int32_t(size.code);
+    if (QAction* item = ItemFor(size.code)) item->setChecked(true);
+    boardView->setSize(size.columns, size.rows);
+}
+
+void TMainWindow::chooseSpeed(const kelvaro::SpeedOption& speed) {
+    speedCode = std::int32_t(speed.code);
+    if (QAction* item = ItemFor(speed.code)) item->setChecked(true);
+    boardView->SetDelay(speed.delayMs);
+}
+
+void TMainWindow::chooseLevel(const kelvaro::LevelOption& level) {
+    levelCode = std::int32_t(level.code);
+    if (QAction* item = ItemFor(level.code)) item->setChecked(true);
+    boardView->SetShuffle(level.shuffle);
+    // A new game at the new level (which also clears `cheated`).
+    PostMessage(MSG_NEW_GAME);
 }
 
 void TMainWindow::endOfGame(const Message& message) {

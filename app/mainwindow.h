@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #pragma once
 
+#include "app/exactsearch.h"
 #include "codes/options.h"
 #include "engine/solver.h"
 #include "platform/window.h"
@@ -9,16 +10,17 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class Board;
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -40,6 +42,8 @@ public:
     // (TPreferences::KeepKeysOf).
     static bool KeepsKey(std::string_view key);
 
+    // Runs the command of the message's code (the table of buildCommands), passes every other
+    // code to the platform, and then brings Undo and Redo up to date.
     void MessageReceived(platform::Message* message) override;
     // Closing the window ends the program: the application is asked to quit.
     bool QuitRequested() override;
@@ -61,6 +65,8 @@ public:
     // The work budget of the exact search behind "Is game solvable?" (kDefaultSolveBudget
     // unless a test sets a smaller one).
     void SetSolveBudget(std::int64_t work) { solveBudget = work; }
+    // How the exact search starts its thread (std::thread unless a test gives another).
+    void SetSearchThread(ExactSearch::StartThread start) { searchThread = std::move(start); }
 
     // The rules shown by Help > Rules, in English; the alert shows them translated.
     static const char kRulesText[];
@@ -72,16 +78,43 @@ private:
     QMenu* addRadioMenu(QMenu* options, const QString& title,
                         const std::vector<std::pair<std::uint32_t, QString>>& items,
                         std::int32_t marked);
-    void handleMessage(platform::Message* message);
+    // Fills `commands`: the menus' commands, one per option of codes/options.h, and the
+    // board's two notifications.
+    void buildCommands();
     // Enables Undo exactly when there is something to undo, and Redo likewise.
     void updateHistoryItems();
     void setCheated(bool on);
-    void endOfGame(const platform::Message& message);
-    void openHallOfFame(int score, int time, int width, int height);
-    // The text of the "Is game solvable?" alert: greedy clearing first, exact search after.
-    QString solvableAnswer();
-    std::int64_t solveBudget = kDefaultSolveBudget;
     void alert(const QString& title, const QString& text);
+
+    // The commands, one each.
+    void quitGame();
+    void undoMove();
+    void redoMove();
+    void showHallOfFame();
+    void restartGame();
+    void dealNewGame();
+    void showHint();
+    void tellSolvable();
+    void showRules();
+    void showAbout();
+    void showTime(const platform::Message& message);
+    // The status line's clock text for t seconds, "Your time: 01:02:05"; the hours grow
+    // beyond two digits.
+    static QString clockText(std::int32_t t);
+    void endOfGame(const platform::Message& message);
+    void chooseSize(const kelvaro::SizeOption& size);
+    void chooseSpeed(const kelvaro::SpeedOption& speed);
+    void chooseLevel(const kelvaro::LevelOption& level);
+
+    void openHallOfFame(int score, int time, int width, int height);
+    // The text of the "Is game solvable?" alert: greedy clearing first, exact search after
+    // (ExactSearch); none when the game quits during the search.
+    std::optional<QString> solvableAnswer();
+
+    // What each message code the window handles runs; every other code goes to the platform.
+    std::unordered_map<std::uint32_t, std::function<void(const platform::Message&)>> commands;
+    std::int64_t solveBudget = kDefaultSolveBudget;
+    ExactSearch::StartThread searchThread = ExactSearch::StartStdThread;
 
     QMenuBar* menuBar = nullptr;
     QLabel* timeView = nullptr;

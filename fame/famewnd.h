@@ -28,7 +28,8 @@ public:
     FameWnd(platform::Window* parent, int score, int time, int width, int height);
     ~FameWnd() override;
 
-    // MSG_FAME_OK and MSG_FAME_RESET; every other message is ignored.
+    // MSG_FAME_OK, MSG_FAME_RESET and B_QUIT_REQUESTED (the desktop or the application
+    // closing the window); every other message is ignored.
     void MessageReceived(platform::Message* message) override;
 
     // The table in the settings file (FameTable). A failed write of a confirmed entry or of a

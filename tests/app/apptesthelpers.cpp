@@ -18,6 +18,9 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 AlertCatcher::AlertCatcher() {
     timer.setInterval(5);
@@ -31,6 +34,39 @@ AlertCatcher::AlertCatcher() {
         if (!box->buttons().isEmpty()) box->buttons().front()->click();
     });
     timer.start();
+}
+
+ExactSearch::StartThread HeldSearchThread::Starter() {
+    return [this](std::function<void()> job) {
+        return std::thread([this, job = std::move(job)] {
+            std::unique_lock lock(mutex);
+            started = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(3), [this] { return released; });
+            lock.unlock();
+            job();
+            lock.lock();
+            ended = true;
+            changed.notify_all();
+        });
+    };
+}
+
+bool HeldSearchThread::Started() const {
+    const std::lock_guard lock(mutex);
+    return started;
+}
+
+void HeldSearchThread::Release() {
+    const std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+}
+
+bool HeldSearchThread::WaitForEnd() {
+    Release();
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(10), [this] { return ended; });
 }
 
 void AppTest::SetUp() {
@@ -97,6 +133,12 @@ void clearBoard(TMainWindow* window) {
     for (int y = 0; y < board->GetHeight(); ++y)
         for (int x = 0; x < board->GetWidth(); ++x)
             board->SetField(x, y, 0);
+}
+
+void placeRows(Board* board, const std::vector<std::vector<std::int32_t>>& rows) {
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            board->SetField(std::int32_t(x), std::int32_t(y), rows[y][x]);
 }
 
 std::vector<std::int32_t> cells(TMainWindow* window) {

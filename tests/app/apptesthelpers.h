@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,26 @@ public:
 private:
     QTimer timer;
     std::vector<Seen> seen;
+};
+
+// Starts the exact search's thread held before it searches, as a long search would be, until
+// Release; after 3 s it searches anyway, so that an owner that waits for the thread is seen
+// waiting (3 s) instead of hanging. Lives until the thread has ended (WaitForEnd).
+class HeldSearchThread {
+public:
+    ExactSearch::StartThread Starter();
+    // The thread runs and waits to be released.
+    bool Started() const;
+    void Release();
+    // Releases the thread and waits until it has searched and ended (10 s at most).
+    bool WaitForEnd();
+
+private:
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool released = false;
+    bool ended = false;
 };
 
 // The three options as the settings file holds them; -1 for a missing key.
@@ -73,6 +95,8 @@ int expectOwnMnemonics(TMainWindow* window);
 
 // Empties every cell of the board, so the window sees a cleared board.
 void clearBoard(TMainWindow* window);
+// Puts rows of ids on the top left of the board.
+void placeRows(Board* board, const std::vector<std::vector<std::int32_t>>& rows);
 // The board's tile ids, row by row.
 std::vector<std::int32_t> cells(TMainWindow* window);
 // Removes one removable pair through the board's click handling; false when there is none.

@@ -22,6 +22,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -357,13 +360,6 @@ TEST_F(AppTest, SolvableAlertTellsBothAnswersAndLeavesTheBoard) {
     EXPECT_FALSE(window->Cheated());
 }
 
-// Puts rows of ids on the top left of an otherwise empty board.
-void placeRows(Board* board, const std::vector<std::vector<std::int32_t>>& rows) {
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x)
-            board->SetField(std::int32_t(x), std::int32_t(y), rows[y][x]);
-}
-
 // Where the greedy clearing gets stuck the exact search decides, and says "solveable" when
 // another order clears the board; the position, the history and the cheat flag stay.
 TEST_F(AppTest, SolvableAlertSearchesWhereTheGreedyClearingFails) {
@@ -406,6 +402,36 @@ TEST_F(AppTest, SolvableAlertSaysWhenTheSearchGaveUp) {
               "The search gave up before it could tell whether this game is solveable");
     EXPECT_EQ(cells(window), before);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Where the search's thread cannot be started the search runs in the handler itself, with
+// the same answers.
+TEST_F(AppTest, SolvableAlertAnswersAlikeWhenNoThreadCanStart) {
+    openWindow();
+    Board* board = window->BoardView();
+    AlertCatcher alerts;
+    window->SetSearchThread([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    const struct {
+        std::vector<std::vector<std::int32_t>> rows;
+        const char* answer;
+    } cases[] = {
+        {{{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}}, "This game is solveable"},
+        {{{1, 2}, {2, 1}}, "This game is NOT solveable"},
+    };
+    for (const auto& c : cases) {
+        clearBoard(window);
+        placeRows(board, c.rows);
+        ASSERT_FALSE(board->solvable(false));
+        const std::vector<std::int32_t> before = cells(window);
+        command(MSG_SOLVABLE);
+        ASSERT_FALSE(alerts.Alerts().empty());
+        EXPECT_EQ(alerts.Alerts().back().title, "Information");
+        EXPECT_EQ(alerts.Alerts().back().text, c.answer);
+        EXPECT_EQ(cells(window), before);
+    }
+    EXPECT_EQ(alerts.Alerts().size(), 2u);
 }
 
 TEST_F(AppTest, AboutOpensTheAboutBoxAtThreeHundredTwoHundred) {
