@@ -1,7 +1,6 @@
 // 32-bit bitmaps and the views attached to them.
 #include "platform/bitmap.h"
 
-#include "platform/painting.h"
 #include "platform/view.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ Bitmap::Bitmap(Rect bounds, float pixelRatio) {
 }
 
 Bitmap::Bitmap(const QImage& image)
-    : image_(ConvertedImage(image, QImage::Format_ARGB32_Premultiplied)) {
+    : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
     if (!image_.isNull()) {
         const QSizeF size = image_.deviceIndependentSize();
         bounds_ =

@@ -3,7 +3,6 @@
 #include "platform/view.h"
 
 #include "platform/bitmap.h"
-#include "platform/painting.h"
 #include "platform/window.h"
 
 #include <QCursor>
@@ -450,9 +449,11 @@ const QImage& View::texture(float ratio) {
     if (viewTexture_.isNull() || viewTextureRatio_ != ratio) {
         const QSizeF size = viewBitmap_.deviceIndependentSize() * ratio;
         viewTexture_ = viewBitmap_.devicePixelRatio() == ratio
-                           ? ConvertedImage(viewBitmap_, QImage::Format_ARGB32_Premultiplied)
-                           : ScaledImage(viewBitmap_, QSize(int(std::lround(size.width())),
-                                                            int(std::lround(size.height()))));
+                           ? viewBitmap_
+                           : viewBitmap_.scaled(QSize(int(std::lround(size.width())),
+                                                      int(std::lround(size.height()))),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        viewTexture_ = viewTexture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         viewTexture_.setDevicePixelRatio(1);
         viewTextureRatio_ = ratio;
     }
@@ -464,31 +465,25 @@ void View::fillDevice(const QRect& d) {
     if (img.isNull() || d.isEmpty()) return;
     const float ratio = float(img.devicePixelRatio());
     const QImage& tiles = viewBitmap_.isNull() ? viewBitmap_ : texture(ratio);
-    const QRect area = d & img.rect();
     DevicePainter dp(img);
     QPainter& p = dp.painter;
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QBrush brush = tiles.isNull() ? QBrush(viewColor_.ToQColor()) : QBrush(tiles);
-    PaintInBands(p, area, 1, [&] { p.fillRect(area, brush); });
+    if (tiles.isNull())
+        p.fillRect(d, viewColor_.ToQColor());
+    else
+        p.fillRect(d, QBrush(tiles));
 }
 
 void View::preparePainter(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(compositionMode(mode_));
+    if (clip_) p.setClipRect(*clip_);
 }
 
-// What a drawing that covers r may change: r within the clip and the image, in the image's
-// pixels, or in device pixels when deviceRatio is given.
-QRect View::clipped(const QRect& r) const {
-    QRect area = r & logicalBounds();
-    if (clip_) area &= *clip_;
-    return area;
-}
-
-QRect View::clippedDevice(const QRect& r, float deviceRatio) {
-    QRect area = r & target().rect();
-    if (clip_) area &= deviceRect(*clip_, deviceRatio);
-    return area;
+void View::preparePainter(QPainter& p, float deviceRatio) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(compositionMode(mode_));
+    if (clip_) p.setClipRect(deviceRect(*clip_, deviceRatio));
 }
 
 // In the copy mode an opaque image (a view's backing image) takes the colour itself, not the
@@ -512,19 +507,17 @@ void View::StrokeLine(Point a, Point b) {
     QPen pen(drawingColor(highColor_, mode_, img), width, Qt::SolidLine, Qt::SquareCap,
              Qt::MiterJoin);
     QPointF qa(a.x + shift, a.y + shift), qb(b.x + shift, b.y + shift);
-    int extra = int(std::ceil(width)) + 1;
-    QRect touched =
-        QRectF(qa, qb).normalized().toAlignedRect().adjusted(-extra, -extra, extra, extra);
     if (qa == qb) {
         // A line of no length is the square of its caps. Qt's one-pixel pen puts such a dot
         // on the pixel below and to the right, so the square is filled instead.
-        const QRectF square(qa.x() - width / 2, qa.y() - width / 2, width, width);
-        PaintInBands(p, clipped(touched), img.devicePixelRatio(),
-                     [&] { p.fillRect(square, pen.color()); });
+        p.fillRect(QRectF(qa.x() - width / 2, qa.y() - width / 2, width, width), pen.color());
     } else {
         p.setPen(pen);
-        PaintInBands(p, clipped(touched), img.devicePixelRatio(), [&] { p.drawLine(qa, qb); });
+        p.drawLine(qa, qb);
     }
+    int extra = int(std::ceil(width)) + 1;
+    QRect touched =
+        QRectF(qa, qb).normalized().toAlignedRect().adjusted(-extra, -extra, extra, extra);
     touch(touched);
 }
 
@@ -536,12 +529,10 @@ void View::FillRect(Rect rect, pattern pat) {
     const QColor colour = drawingColor(pat == B_SOLID_LOW ? lowColor_ : highColor_, mode_, img);
     const float ratio = float(img.devicePixelRatio());
     QRect q = rect.ToQRect();
-    const QRect d = deviceRect(q, ratio);
-    const QRect area = clippedDevice(d, ratio);
     DevicePainter dp(img);
     QPainter& p = dp.painter;
-    preparePainter(p);
-    PaintInBands(p, area, 1, [&] { p.fillRect(d, colour); });
+    preparePainter(p, ratio);
+    p.fillRect(deviceRect(q, ratio), colour);
     touch(q);
 }
 
@@ -641,14 +632,13 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
             return;
         }
         materializePending();
-        const QRect area = clippedDevice(dst, ratio);
         DevicePainter dp(img);
         QPainter& p = dp.painter;
-        preparePainter(p);
+        preparePainter(p, ratio);
         QImage pixels = bitmap->Image();
         pixels.setDevicePixelRatio(1);
         p.setRenderHint(QPainter::SmoothPixmapTransform, srcPixels.size() != dst.size());
-        PaintInBands(p, area, 1, [&] { p.drawImage(QRectF(dst), pixels, QRectF(srcPixels)); });
+        p.drawImage(QRectF(dst), pixels, QRectF(srcPixels));
         touch(destination.ToQRect());
         return;
     }
@@ -658,8 +648,8 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     QRectF dst(destination.left, destination.top, destination.Width() + 1,
                destination.Height() + 1);
     p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dst.size() * qreal(ratio));
+    p.drawImage(dst, bitmap->Image(), src);
     QRect touched = dst.toAlignedRect();
-    PaintInBands(p, clipped(touched), ratio, [&] { p.drawImage(dst, bitmap->Image(), src); });
     touch(touched);
 }
 
@@ -678,10 +668,9 @@ void View::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = backing_.devicePixelRatio();
-    for (const QRect& r : event->region()) {
-        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-        PaintInBands(p, r, devicePixelRatioF(), [&] { p.drawImage(QRectF(r), backing_, source); });
-    }
+    for (const QRect& r : event->region())
+        p.drawImage(QRectF(r), backing_,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 bool View::event(QEvent* event) {
@@ -713,8 +702,7 @@ void View::syncBackingSize() {
     if (!old.isNull() && !newRatio) {
         QPainter p(&backing_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        PaintInBands(p, QRect(QPoint(0, 0), oldSize) & QRect(QPoint(0, 0), size()), ratio,
-                     [&] { p.drawImage(0, 0, old); });
+        p.drawImage(0, 0, old);
     }
     if (oldSize != size()) {
         Window::LayoutChildren(this, oldSize.width(), oldSize.height());

@@ -144,8 +144,7 @@ private:
     void materializePending();
     bool claimPending(const QRect& deviceRect);
     void preparePainter(QPainter& p) const;
-    QRect clipped(const QRect& r) const;
-    QRect clippedDevice(const QRect& r, float deviceRatio);
+    void preparePainter(QPainter& p, float deviceRatio) const;
     void touch(const QRect& r);
     bool drawBitmapMaxUnscaled(const QImage& source, const QRect& src, const QRect& dst);
     void syncBackingSize();

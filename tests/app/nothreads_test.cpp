@@ -1,7 +1,8 @@
 // The game where no thread can be started (a process or user at its limit of threads): with
 // pthread_create failing from the first moment, and from the moment the first board is drawn,
-// the game changes an option, redraws at a display scale of 2, and quits with the option
-// written, without a crash and without a wait for a thread that never starts.
+// the game changes an option, redraws at a display scale of 2, answers "Is game solvable?" on
+// a position the greedy clearing cannot clear, and quits with the option written, without a
+// crash and without a wait for a thread that never starts.
 //
 // Each case runs this program again as the game, with the library failthreads preloaded
 // (its KELVARO_FAIL_THREADS chooses when creations fail) and QT_SCALE_FACTOR=2.
@@ -80,6 +81,23 @@ int play(const std::string& trigger) {
             if (board->Image() != withoutThreads) fail("the redraw without threads differs");
             createFile(trigger);
         }
+
+        // "Is game solvable?" where the greedy clearing gets stuck, so the exact search
+        // decides: pairing the 1 at (0, 0) with the one at (2, 2) clears it.
+        clearBoard(main);
+        const std::int32_t rows[4][4] = {{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}};
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                board->SetField(x, y, rows[y][x]);
+        if (board->solvable(false)) fail("the greedy clearing clears the position");
+        {
+            AlertCatcher alerts;
+            main->PostMessage(MSG_SOLVABLE);
+            settleQueues();
+            if (alerts.Alerts().size() != 1) fail("no answer to \"Is game solvable?\"");
+            if (alerts.Alerts()[0].text != "This game is solveable")
+                fail("the answer was \"" + alerts.Alerts()[0].text + "\"");
+        }
         played = true;
         main->ItemFor(MSG_QUIT)->trigger();
     });
@@ -114,7 +132,7 @@ off_t fileSize(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
 }
 
-TEST_P(NoThreads, TheGamePlaysRedrawsAtScaleTwoAndQuitsWithTheOptionWritten) {
+TEST_P(NoThreads, TheGameRedrawsAtScaleTwoAnswersTheSearchAndQuitsWithTheOptionWritten) {
     const FailureCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
