@@ -70,3 +70,24 @@ struct RuledOutPairs {
 RuledOutPairs ruleOutPairs(std::int32_t width, std::int32_t height,
                            const std::vector<std::int32_t>& cells,
                            std::int64_t budget = kDefaultSolveBudget);
+
+// What stuckTiles found out about a position.
+struct StuckTiles {
+    // The tiles (element indexes of `cells`, in order) that no order of removals can ever
+    // take off the board: none of them can be the first of them to go.
+    std::vector<std::int32_t> cells;
+    // False when the work budget ran out first; the tiles are then not a proof.
+    bool complete = false;
+    std::int64_t work = 0;
+    // How many pairs of tiles were given to the line search.
+    std::int64_t lineSearches = 0;
+};
+
+// The deadlock test solveClearing uses, on its own, on a position without commitments: tiles
+// are taken off one by one as long as one can be joined to another tile of its id (on the
+// board or already taken off) past the tiles still on; a tile with a tile on all four sides
+// is tried only with those of its neighbours that hold its id, as no line leaves it
+// otherwise. The tiles left are stuck. Input as for solveClearing.
+StuckTiles stuckTiles(std::int32_t width, std::int32_t height,
+                      const std::vector<std::int32_t>& cells,
+                      std::int64_t budget = kDefaultSolveBudget);

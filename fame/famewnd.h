@@ -23,8 +23,9 @@ public:
 
     // parent: the window that gets MSG_NEW_GAME when a finished game's window is closed with
     // OK. score, time (seconds), width and height (tiles) describe the finished game; from
-    // the menu all four are -1. The window is built hidden at the screen origin; the caller
-    // moves and shows it, after which it owns itself.
+    // the menu all four are -1. The window is built hidden at the screen origin, with parent as
+    // its parent window (platform::Window::SetParentWindow); the caller moves and shows it,
+    // after which it owns itself. Showing keeps it inside the screen's available area.
     FameWnd(platform::Window* parent, int score, int time, int width, int height);
     ~FameWnd() override;
 

@@ -37,7 +37,8 @@ namespace {
 
 Application* gApplication = nullptr;
 
-// Qt keeps references to these for the application's lifetime.
+// The command line when the program passes none. Qt keeps references to it for the
+// application's lifetime.
 int gArgc = 1;
 char gProgramName[] = "kelvaro";
 char* gArgv[] = {gProgramName, nullptr};
@@ -49,8 +50,14 @@ void destroyAllWindows() {
 
 } // namespace
 
-Application::Application(const char* signature) : signature_(signature ? signature : "") {
-    if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(gArgc, gArgv);
+Application::Application(const char* signature, int* argc, char** argv)
+    : signature_(signature ? signature : "") {
+    if (!QCoreApplication::instance()) {
+        if (argc && argv && *argc > 0)
+            ownApp_ = std::make_unique<QApplication>(*argc, argv);
+        else
+            ownApp_ = std::make_unique<QApplication>(gArgc, gArgv);
+    }
     // The game decides when to quit (B_QUIT_REQUESTED), not Qt when its last window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     gApplication = this;

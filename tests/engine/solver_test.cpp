@@ -16,10 +16,10 @@ namespace {
 
 // Every order of removals, each position looked at once: whether any order clears the board.
 // With `together` (element indexes), only the orders that remove those two tiles as one pair.
-bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int32_t>>& seen,
+bool clearableByExhaustiveSearch(Game& board, std::set<std::vector<std::int32_t>>& seen,
                                  std::pair<std::int32_t, std::int32_t> together = {-1, -1}) {
     if (board.tilesLeft() == 0) return true;
-    if (!seen.insert(board.cells()).second) return false;
+    if (!seen.insert(board.Cells()).second) return false;
     const auto [p, q] = together;
     const std::int32_t w = board.GetWidth();
     const std::int32_t n = w * board.GetHeight();
@@ -27,7 +27,7 @@ bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int
         const std::int32_t id = board.GetField(a % w, a / w);
         if (id == 0) continue;
         for (std::int32_t b = a + 1; b < n; ++b) {
-            if (board.GetField(b % w, b / w) != id || !board.findPath(a % w, a / w, b % w, b / w))
+            if (board.GetField(b % w, b / w) != id || !joins(board, a % w, a / w, b % w, b / w))
                 continue;
             const bool touches = a == p || a == q || b == p || b == q;
             if (touches && !((a == p && b == q) || (a == q && b == p))) continue;
@@ -44,22 +44,22 @@ bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int
 
 bool clearableByExhaustiveSearch(const std::vector<std::string>& picture,
                                  std::pair<std::int32_t, std::int32_t> together = {-1, -1}) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     std::set<std::vector<std::int32_t>> seen;
     return clearableByExhaustiveSearch(board, seen, together);
 }
 
 SolveResult solve(const std::vector<std::string>& picture,
                   std::int64_t budget = kDefaultSolveBudget) {
-    const TestBoard board(picture);
-    return solveClearing(board.GetWidth(), board.GetHeight(), board.cells(), budget);
+    const Game board = gameOf(picture);
+    return solveClearing(board.GetWidth(), board.GetHeight(), board.Cells(), budget);
 }
 
 // Replays the sequence on the picture: every pair holds its tile id on both cells and can be
 // joined when its turn comes, and the board ends empty. Empty when all is well, else what went
 // wrong.
 std::string replay(const std::vector<std::string>& picture, const std::vector<Move>& sequence) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     for (std::size_t k = 0; k < sequence.size(); ++k) {
         const Move& m = sequence[k];
         const std::string where = "pair " + std::to_string(k) + " (" + std::to_string(m.x1) + ", " +
@@ -68,7 +68,7 @@ std::string replay(const std::vector<std::string>& picture, const std::vector<Mo
         if (m.tile == 0 || board.GetField(m.x1, m.y1) != m.tile ||
             board.GetField(m.x2, m.y2) != m.tile)
             return where + " is not two tiles of id " + std::to_string(m.tile);
-        if (!board.findPath(m.x1, m.y1, m.x2, m.y2)) return where + " cannot be joined";
+        if (!joins(board, m.x1, m.y1, m.x2, m.y2)) return where + " cannot be joined";
         board.SetField(m.x1, m.y1, 0);
         board.SetField(m.x2, m.y2, 0);
     }
@@ -77,7 +77,7 @@ std::string replay(const std::vector<std::string>& picture, const std::vector<Mo
 }
 
 bool greedyClears(const std::vector<std::string>& picture) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     return board.solvable(false);
 }
 
@@ -162,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(SmallGrids, AgainstExhaustiveSearch,
 
 // Whether the tiles of `id` can all be paired off by lines joinable on the picture as it is.
 bool pairsOffNow(const std::vector<std::string>& picture, char id) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     std::vector<std::int32_t> tiles;
     for (std::int32_t i = 0; i < board.GetWidth() * board.GetHeight(); ++i)
-        if (board.cells()[i] == idOfChar(id)) tiles.push_back(i);
+        if (board.Cells()[i] == idOfChar(id)) tiles.push_back(i);
     const std::int32_t w = board.GetWidth();
     // Pair the first tile with each partner in turn (a handful of tiles: plain recursion).
     const auto pairOff = [&](auto& self, std::vector<std::int32_t> rest) -> bool {
@@ -173,7 +173,7 @@ bool pairsOffNow(const std::vector<std::string>& picture, char id) {
         const std::int32_t a = rest[0];
         for (std::size_t j = 1; j < rest.size(); ++j) {
             const std::int32_t b = rest[j];
-            if (!board.findPath(a % w, a / w, b % w, b / w)) continue;
+            if (!joins(board, a % w, a / w, b % w, b / w)) continue;
             std::vector<std::int32_t> others(rest.begin() + 1, rest.end());
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(j - 1));
             if (self(self, others)) return true;
@@ -266,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(HandMade, Unclearable, testing::ValuesIn(kUnclearable),
                          });
 
 RuledOutPairs ruleOut(const std::vector<std::string>& picture) {
-    const TestBoard board(picture);
-    return ruleOutPairs(board.GetWidth(), board.GetHeight(), board.cells());
+    const Game board = gameOf(picture);
+    return ruleOutPairs(board.GetWidth(), board.GetHeight(), board.Cells());
 }
 
 // A pair of cells as "(x1, y1)-(x2, y2)", for comparing and for the messages.
@@ -386,6 +386,197 @@ TEST(SolverBudget, TheBenchmarksHardestUnclearablePositionsAreDecided) {
         EXPECT_EQ(r.answer, Clearing::notClearable) << text(picture);
         EXPECT_LE(r.work, kDefaultSolveBudget / 2);
         EXPECT_TRUE(ruleOut(picture).unpairable);
+    }
+}
+
+// Clearable positions of real play (hard deals, then random removals) that the greedy
+// clearing fails, on which the search comes back to the same cells under other commitments:
+// a state proved unclearable with one set of commitments is clearable with another, so the
+// table of unclearable states must tell them apart.
+const std::vector<Fixture> kRevisitedUnderOtherCommitments = {
+    {"HardDealOfSeed39On14x6After9Removals",
+     {"1emdp28h3.....", "e3cbdaeigjb..5", "kao4.cn..r6q.b", "gd89.k6..539fh", "l4eq1a5b7m3.ra",
+      "i2ldfn7j5...op"}},
+    {"HardDealOfSeed38On14x6After5Removals",
+     {"pc79nb34f82.e.", ".6rla5ed444.og", "ael1jscd7qpjok", "13si8ena81chf.", "36821adr7bbgd.",
+      "..h5i3qbkc97.."}},
+    {"HardDealOfSeed111On14x6After6Removals",
+     {"i.2jsc1ahn.8ge", "13nc53821j4opd", "b4b83b7a9b8csk", "af9r.pelq4cd25", "fe....mqho27a1",
+      "i.g.l.ek3.4mr."}},
+    {"HardDealOfSeed133On18x8After50Removals",
+     {"..6E..........2a..", "r.............c3..", ".......r..i..HfkH.", ".......393E..8...h",
+      "..F.....a.3sco.1Es", "..o....6h.19q2q.8.", "..........fkidE...", "..........d..F...."}},
+    {"HardDealOfSeed16On18x8After40Removals",
+     {".v.Bg2a....Hbn6cCi", ".1E..........vE.vB", "sD9b.......D.bG.j5", "q.7h......qCG5hDr6",
+      "..ml1.r...2m3j.svC", "g.........cHF7.D.l", "............C9.a.F", ".b...3....i..n...."}},
+    {"HardDealOfSeed63On18x8After37Removals",
+     {"e....FBg.....l....", "68.3..f3........v.", "bD.l.Hnf.G.EDkf...", "pbD..7.k.C..Bk..dk",
+      "j6..rq..j...eq..Ee", "G.9aC19.vs..nfem51", "r.5r..H.7.....DFa.", "d.sm.g8..r....p..."}},
+    {"HardDealOfSeed118On26x14After139Removals",
+     {"............D.............", "..G.....F......q..1.......", "...............B..k..p8B..",
+      "6f..........s..9..c..dq...", "e...........i.....85.6El8.", "............p..cD7C6Fd.n..",
+      "....h.......jn.brD2Hj...f.", "..1.........sfsv9hpso...F4", "..c........ae5v6.c..D....p",
+      "b2..F......3E.4l.f7r......", "....o..........b.k..b.....", "............H..3.i.......G",
+      "...........C...8....a.....", ".........................."}},
+};
+
+class RevisitedUnderOtherCommitments : public testing::TestWithParam<Fixture> {};
+
+TEST_P(RevisitedUnderOtherCommitments, SolverFindsAClearingThatReplays) {
+    const Fixture& f = GetParam();
+    ASSERT_FALSE(greedyClears(f.picture));
+    const SolveResult r = solve(f.picture);
+    ASSERT_EQ(r.answer, Clearing::clearable) << text(f.picture);
+    EXPECT_EQ(replay(f.picture, r.sequence), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(RealPlay, RevisitedUnderOtherCommitments,
+                         testing::ValuesIn(kRevisitedUnderOtherCommitments),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(info.param.name);
+                         });
+
+StuckTiles stuck(const std::vector<std::string>& picture) {
+    const Game board = gameOf(picture);
+    return stuckTiles(board.GetWidth(), board.GetHeight(), board.Cells());
+}
+
+// The deadlock rule written plainly: take off, one at a time, any tile that can be joined past
+// the tiles still on to another tile of its id, on the board or already taken off. The tiles
+// left, in order, are stuck. (Taking tiles off only opens lines, so the order does not matter.)
+std::vector<std::int32_t> stuckByThePlainRule(const std::vector<std::string>& picture) {
+    Game board = gameOf(picture);
+    const std::vector<std::int32_t> ids = board.Cells();
+    const std::int32_t w = board.GetWidth();
+    const auto n = static_cast<std::int32_t>(ids.size());
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::int32_t t = 0; t < n; ++t) {
+            if (board.GetField(t % w, t / w) == 0) continue;
+            for (std::int32_t p = 0; p < n; ++p) {
+                if (p == t || ids[p] != ids[t] || !joins(board, t % w, t / w, p % w, p / w))
+                    continue;
+                board.SetField(t % w, t / w, 0);
+                board.SetField(p % w, p / w, 0);
+                changed = true;
+                break;
+            }
+        }
+    }
+    std::vector<std::int32_t> left;
+    for (std::int32_t t = 0; t < n; ++t)
+        if (board.GetField(t % w, t / w) != 0) left.push_back(t);
+    return left;
+}
+
+// Full boards of the five sizes on which no two tiles of one id can be joined: nothing can
+// ever go. (Each side of the ring holds at most one tile of an id, and no two tiles of an id
+// are neighbours.)
+const std::vector<Fixture> kNothingJoins = {
+    {"Full14x6",
+     {"c7bn38214l9e6r", "mdjh89i3i5s49a", "dep4qp2b56oecd", "fd1351ga182c6l", "4785s7bo6ak937",
+      "kjfbganrqhcem2"}},
+    {"Full18x8",
+     {"lzx1bd9igp742cvoej", "ntdwvhp1ogfg5tsn4i", "A29en57aAqd5nyjuyw", "um8b3is2m8lkxhr6qs",
+      "tzylt34zp9s5v6f48e", "muowdqca3kjArxhx1r", "if7umfq6ca3zveb6k9", "brwg1aopky2hclAj87"}},
+    {"Full24x12",
+     {"by9vr7aswguoinqx8pzm5lh6", "4afrdy675lah3rj3Aslighpx", "8me4gwivc1759hqkjw4duldn",
+      "ryte1fwbo3smf4acvxu6nmc2", "vmsuedmdb9jatwljt2ywmal1", "tn2nfb8tofzhpey2s36v1dht",
+      "3v5j4uq73pvA2fAzju4gn1Ak", "63c1r5gbq1i9giy8d7wkocsu", "9a6Al8k6or8b7ezqve2c9p95",
+      "xwrxgApfhk4zq7xc65psm81A", "zj5koebnxtbilcygok2izqh8", "yonqArjf37ae4zxd2uk9ipts"}},
+    {"Full26x14",
+     {"ik2wgAqz65pfyx3r918jochatd", "3xalrcb4a72i1kv8fk58etAt3s", "b7x1v6euxny7i9escstczjq9rp",
+      "fdzqlh21shbynh5k5l28j4w7wu", "2p1fyxnap1yk65ofor46uh4ufv", "msebiA96zdgy8mjhp19zmu6Ahb",
+      "zq5rm8apgnelplqwgmbvx7f9lx", "cor3Adt1ejsi4qkivb94va2tmf", "g2nAakorcu2md3cdup3owgtns7",
+      "Agwgdgs6q3wi1l7ceq4v742plj", "6ordl38u5szfwh8oduytj8ojmA", "4kinp2e1wAkrnbjyv5enbkzm4a",
+      "xcxio7yda1tqj9qh2zm3v65yc9", "h23za9rsf5ien6vb1u87xlwtAg"}},
+    {"Full30x16",
+     {"lkosjwcadbfr8vepA2n3xugzt65h4m", "malmc5mpzx89r8rw13jmptena1xoub",
+      "cmvqupz5i27f2Aw6m6hxcyf5e89hkj", "n2c3o8jtv7q96pthz96dlsjAububiw",
+      "scljktvdiflfob12A6343m852xhuo6", "i1vi6rk84hdxhkna2b1awie4qa7jga",
+      "ev6gmi5xsy5ebqh45a9kq96koiafjn", "7jd74gkb8A9sktgsnezo9kshw1otyx",
+      "AluAhmtu2pb3rufld7dAa79yn845xc", "zAcjq1dln35joioiqegzs92k35w371",
+      "tr46n2larAv4fmcnmil1pydhnvjs5g", "3yrq4sa7ebo3bi8ytfgpzl82gkthme",
+      "wpAegdcoy3n7x4n9w19kq7y7fg7c25", "dfrfl1s4zuqu2jol6bwg1vegx1evj3",
+      "x98ycynda9ro8hkiwqb6rpvzd4cpfz", "h6rw15e8tAyc24iagmpqzvfl7bsu3d"}},
+};
+
+// Boards on which some tiles can go and some cannot.
+const std::vector<Fixture> kSomeTilesGo = {
+    // The 1s at (6, 2) and (7, 2) are neighbours, boxed in; once they are gone the 2s above
+    // and below them, the 3s and the 4s beside them join straight through their cells; the
+    // rest of the full board stays.
+    {"ABoxedInPairOpensAPlusShapedHole",
+     {"57c9ndpf6glqeb", "p8egqe2389ar85", "jfmbg4114khim7", "b7fd5s23h9i68h", "cfhadbdcor6i5a",
+      "ga6nie9ok7cjls"}},
+    // Real play (a hard deal, then random removals): some tiles stuck, many not.
+    {"RealPlay14x6Seed23",
+     {"21dg7ah3dik4..", "acro9mf7c926on", "43dbrq.p11j9ce", "bd55...6h4libg", "2b237el515cn8k",
+      ".8.f.3.4mp9jq7"}},
+    {"RealPlay18x8Seed3",
+     {".Fi8H.o.l65pnbD...", ".1djb.DfCsFaE..3e.", ".qn5h.r..73dFenlBG", "..nks.k.FdGCrh9ml.",
+      ".6kr7Bj.gGDbe7BmvC", "8dbEGh2..5cvmfCgm.", "Dejgsai...vc91gjl4", "Bo4vkpq.s.h257H.r."}},
+    {"RealPlay24x12Seed26",
+     {"........................", "..............b.........", ".......j................",
+      ".......h7D2.............", "...v..mqr...............", "...5.FiDhg.....7........",
+      "..p9.67rGa.9.36s....9...", "...8fsEhklndpgFa........", "..ol5.2Be9Eoqhli........",
+      "....e.fbj3.dl.B.........", "7..G8.k..n..m...v.......", "........................"}},
+    {"RealPlay30x16Seed54",
+     {"..............................", ".........E....................",
+      "....7.........................", "..............................",
+      "........mr..a.........k.....h3", "........eF4.3........Ga.......",
+      "...C...fd8hbp..8......c.......", "...b...q7f..1sE.....l..rB.....",
+      "........p...s1c4n.......gG..n.", "...n..3m....dga.3.......e.....",
+      "..Fa................q.........", "......kln........C............",
+      "..............................", "..............B...............",
+      "..............................", ".............................."}},
+};
+
+class DeadlockTest : public testing::TestWithParam<Fixture> {};
+
+TEST_P(DeadlockTest, StuckTilesAreThoseThePlainRuleLeaves) {
+    const Fixture& f = GetParam();
+    const StuckTiles r = stuck(f.picture);
+    ASSERT_TRUE(r.complete);
+    EXPECT_EQ(r.cells, stuckByThePlainRule(f.picture)) << text(f.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingJoins, DeadlockTest, testing::ValuesIn(kNothingJoins),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(info.param.name);
+                         });
+INSTANTIATE_TEST_SUITE_P(SomeTilesGo, DeadlockTest, testing::ValuesIn(kSomeTilesGo),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A tile with a tile on all four sides can leave only into a neighbour's cell, so the test
+// gives a pair to the line search only when neither tile is boxed in or the two are
+// neighbours. Where nothing joins, one round tries every such pair once and nothing else.
+TEST(DeadlockTest, ABoxedInTileGoesToTheLineSearchOnlyWithANeighbour) {
+    for (const Fixture& f : kNothingJoins) {
+        const Game board = gameOf(f.picture);
+        const std::vector<std::int32_t> ids = board.Cells();
+        const std::int32_t w = board.GetWidth();
+        const std::int32_t h = board.GetHeight();
+        const auto boxedIn = [&](std::int32_t c) {
+            const std::int32_t x = c % w;
+            const std::int32_t y = c / w;
+            return x > 0 && y > 0 && x + 1 < w && y + 1 < h;
+        };
+        std::int64_t expected = 0;
+        for (std::int32_t t = 0; t < w * h; ++t) {
+            for (std::int32_t p = 0; p < w * h; ++p) {
+                const std::int32_t dx = t % w - p % w;
+                const std::int32_t dy = t / w - p / w;
+                if (p != t && ids[p] == ids[t] &&
+                    ((!boxedIn(t) && !boxedIn(p)) || dx * dx + dy * dy == 1))
+                    ++expected;
+            }
+        }
+        const StuckTiles r = stuck(f.picture);
+        EXPECT_EQ(r.cells.size(), ids.size()) << f.name;
+        EXPECT_EQ(r.lineSearches, expected) << f.name;
     }
 }
 

@@ -1,0 +1,178 @@
+// The exact solver's join sets: which tiles of a kind can be joined now, kept up to date from
+// one removal to the next by searching again only the pairs an emptied cell may have opened.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+
+#include "engine/solversearch.h"
+
+using std::int32_t;
+using std::int64_t;
+using std::uint64_t;
+
+namespace solver {
+
+// Works out, for the cell just emptied (entry e of the emptied cells), the tiles whose lines
+// may run through it now; see `reach`.
+void Search::noteEmptied(std::size_t e, int32_t cell) {
+    uint64_t* masksOf = reach.data() + e * kinds.size() * 3;
+    std::fill(masksOf, masksOf + kinds.size() * 3, 0);
+    const auto mark = [&](int32_t x, int32_t y, int which) {
+        const int32_t t = x + y * width;
+        // Kinds too large for the masks search every pair anyway.
+        if (!kinds[kindOfCell[t]].masked) return;
+        masksOf[static_cast<std::size_t>(kindOfCell[t]) * 3 + which] |= uint64_t{1}
+                                                                        << placeInKind[t];
+    };
+    // The tiles nearest to `bit` on each side in a line of occupancy.
+    const auto ends = [](uint64_t line, int32_t bit, int32_t& before, int32_t& after) {
+        const uint64_t below = line & ((uint64_t{1} << bit) - 1);
+        const uint64_t above = bit >= 63 ? 0 : line & (~uint64_t{0} << (bit + 1));
+        before = below == 0 ? -1 : 63 - std::countl_zero(below);
+        after = above == 0 ? -1 : std::countr_zero(above);
+    };
+    const int32_t cx = cell % width;
+    const int32_t cy = cell / width;
+    int32_t before, after;
+    // In the emptied cell's row and column: the tiles whose runs now take it in.
+    ends(rowBits[cy], cx, before, after);
+    if (before >= 0) mark(before, cy, 0);
+    if (after >= 0) mark(after, cy, 0);
+    ends(colBits[cx], cy, before, after);
+    if (before >= 0) mark(cx, before, 0);
+    if (after >= 0) mark(cx, after, 0);
+    // Row runs that reach its column: in every row, the tile in that column, or the tiles at
+    // the two ends of the empty stretch there. Column runs that reach its row, likewise.
+    for (int32_t y = 0; y < height; ++y) {
+        if ((rowBits[y] >> cx & 1) != 0) {
+            mark(cx, y, 1);
+            continue;
+        }
+        ends(rowBits[y], cx, before, after);
+        if (before >= 0) mark(before, y, 1);
+        if (after >= 0) mark(after, y, 1);
+    }
+    for (int32_t x = 0; x < width; ++x) {
+        if ((colBits[x] >> cy & 1) != 0) {
+            mark(x, cy, 2);
+            continue;
+        }
+        ends(colBits[x], cy, before, after);
+        if (before >= 0) mark(x, before, 2);
+        if (after >= 0) mark(x, after, 2);
+    }
+}
+
+// Brings the kind's join set up to date with the position (see Kind).
+void Search::refresh(Kind& kind) {
+    if (kind.joinsVersion == version) return;
+    kind.joinsVersion = version;
+    if (!kind.masked) {
+        kind.largeLive.clear();
+        for (int32_t cell : kind.cells)
+            if (occupied[cell]) kind.largeLive.push_back(cell);
+        return;
+    }
+    const uint64_t live = kind.onBoard;
+    if (live != kind.joinsLive) kind.joinsChanged = true;
+    kind.joinsLive = live;
+
+    // Which pairs to search. After a tile was put back: every pair. Otherwise only pairs a
+    // cell emptied since the last refresh may have opened a line for. A line that was blocked
+    // and is free now runs through such a cell c. Its first segment lies in the first tile's
+    // row or column run (the empty positions it reaches straight, ring included), its last in
+    // the second tile's, and a middle segment is a column (row) that both tiles' row (column)
+    // runs reach. So c lies in one tile's runs, or both tiles' row runs reach c's column, or
+    // both column runs reach c's row (noteEmptied, at the time c was emptied: a run that has
+    // grown since takes in a cell emptied later). Pairs that show none of this are as they
+    // were.
+    const std::size_t from = 2 * kind.joinsTrail;
+    const std::size_t to = 2 * trail.size();
+    const bool all = kind.joinsEpoch != epoch || !masks;
+    if (kind.joinsEpoch != epoch) {
+        kind.joins.assign(kind.cells.size(), 0);
+        kind.joinsEpoch = epoch;
+        kind.joinsChanged = true;
+    }
+    kind.joinsTrail = trail.size();
+    const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
+    // opened[i]: the partners tile i must be searched with again.
+    std::array<uint64_t, kMaxMatched> opened;
+    if (!all) {
+        uint64_t onRuns = 0;
+        for (std::size_t e = from; e < to; ++e)
+            onRuns |= reach[(e * kinds.size() + K) * 3];
+        onRuns &= live;
+        bool any = onRuns != 0;
+        for (uint64_t l = live; l != 0; l &= l - 1)
+            opened[std::countr_zero(l)] = onRuns;
+        // Tiles whose runs reach the column (row) of one emptied cell, two or more of them.
+        for (std::size_t e = from; e < to; ++e) {
+            for (int which = 1; which <= 2; ++which) {
+                const uint64_t group = reach[(e * kinds.size() + K) * 3 + which] & live;
+                if ((group & (group - 1)) == 0) continue;
+                any = true;
+                for (uint64_t g = group; g != 0; g &= g - 1)
+                    opened[std::countr_zero(g)] |= group;
+            }
+        }
+        if (!any) {
+            checkJoins(kind);
+            return;
+        }
+        // A tile with an emptied cell in its own runs is searched with every partner.
+        for (uint64_t o = onRuns; o != 0; o &= o - 1)
+            opened[std::countr_zero(o)] = ~uint64_t{0};
+    }
+    for (uint64_t l = live; l != 0; l &= l - 1) {
+        const int i = std::countr_zero(l);
+        uint64_t candidates = live & ~kind.joins[i] & (~uint64_t{0} << i) & ~(uint64_t{1} << i);
+        if (!all) candidates &= opened[i];
+        const int32_t a = kind.cells[i];
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int j = std::countr_zero(candidates);
+            if (!joinNow(a, kind.cells[j])) {
+                if (exhausted) return;
+                continue;
+            }
+            kind.joins[i] |= uint64_t{1} << j;
+            kind.joins[j] |= uint64_t{1} << i;
+            kind.joinsChanged = true;
+        }
+    }
+    checkJoins(kind);
+}
+
+// Whether tiles a and b can be joined now, for one unit of work. (The joining rule turns a
+// pair with a boxed-in tile down at once unless the two are neighbours, which is the fate of
+// most pairs on a crowded board.)
+bool Search::joinNow(int32_t a, int32_t b) {
+    return spend(1) && lineNow(a, b);
+}
+
+// The kind's tiles on the board that are not committed to a partner (masked kinds).
+uint64_t Search::freeTiles(const Kind& kind) const {
+    return kind.joinsLive & ~kind.committed;
+}
+
+// Debug builds: a refresh that ran to its end left the join set exact (see Kind), which is
+// what the incremental search again of only the opened pairs has to get right.
+void Search::checkJoins(Kind& kind) {
+#ifndef NDEBUG
+    assert(kind.joinsLive == kind.onBoard);
+    for (uint64_t l = kind.joinsLive; l != 0; l &= l - 1) {
+        const int i = std::countr_zero(l);
+        for (uint64_t m = l & (l - 1); m != 0; m &= m - 1) {
+            const int j = std::countr_zero(m);
+            const bool joined = lineNow(kind.cells[i], kind.cells[j]);
+            assert(((kind.joins[i] >> j) & 1) == (joined ? 1u : 0u));
+            assert(((kind.joins[j] >> i) & 1) == (joined ? 1u : 0u));
+        }
+    }
+#else
+    (void)kind;
+#endif
+}
+
+} // namespace solver

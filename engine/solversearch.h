@@ -1,0 +1,230 @@
+// The exact solver's search state, shared by its source files (the interface is solver.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/joining.h"
+#include "engine/move.h"
+#include "engine/solver.h"
+
+namespace solver {
+
+// Why the search needs to look at so little:
+//
+// Removing a pair only ever empties two cells, and an emptier board never blocks a line that
+// was free. So removing a pair can never make another pair unjoinable, and the only choice
+// that matters is which tiles of a kind are paired with which. If every remaining tile of a
+// kind can be paired off by lines that are joinable now (a perfect matching in the graph of
+// the kind's joinable pairs), removing that whole kind at once is safe: any clearing of the
+// position, with that kind's moves left out, still works on the emptier board, so the
+// position stays clearable if it was. For the same reason the search never needs to choose
+// an order of removals: once it has decided that two tiles go together (a commitment), it
+// removes them as soon as they can be joined. So it branches only on who pairs with whom (see
+// clearFromHere), and makes every safe removal between two decisions (propagate).
+//
+// A state is the set of occupied cells (the ids are those of the starting position) and the
+// commitments not yet carried out, hashed incrementally as they change; the states proved
+// unclearable are remembered, since different orders of decisions meet again. The board is
+// one JoinGrid worked in place: a removal empties two cells and goes on a trail, and backtracking
+// puts the trail's tiles back, so no node copies the grid.
+//
+// The source files, by concern:
+//   solverposition.cpp  the position and its trail: cells, kinds, keys, removals, commitments
+//   solverjoins.cpp     the join sets of the kinds and their refresh
+//   solverdeadlock.cpp  the deadlock test and the pair test (ruleOutPairs)
+//   solver.cpp          the search, its safe removals, its attempts and its budget
+
+// A position's identity: two independent 64-bit hashes of its occupied cells and its open
+// commitments. Two different states are taken for one only with a chance far below one in
+// 2^100; that they never are is the one assumption a "no" of the search rests on (the table
+// of unclearable states is keyed by it, so a collision would prune a clearable state).
+struct Key {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+    Key& operator^=(const Key& k) {
+        a ^= k.a;
+        b ^= k.b;
+        return *this;
+    }
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& k) const { return static_cast<std::size_t>(k.a); }
+};
+
+// SplitMix64: a fixed, well-mixed sequence of 64-bit words for the cells' hash keys.
+inline std::uint64_t splitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+}
+
+// Kinds of at most this many tiles keep their tiles and joinable pairs as 64-bit masks;
+// larger ones (only hand-made grids have them) are searched pair by pair.
+constexpr std::size_t kMaxMatched = 64;
+// The work limits of the attempts before the last, which runs to the end of the budget.
+constexpr std::array<std::int64_t, 6> kAttempts{25'000, 25'000, 50'000, 50'000, 100'000, 100'000};
+// Pairing searches over more tiles than this remember the sets that cannot be paired off.
+constexpr int kMemoFrom = 10;
+// ruleOutPairs runs after this many attempts have failed, with this limit of work.
+constexpr std::size_t kRuleOutAfter = 4;
+constexpr std::int64_t kRuleOutWork = 60'000;
+
+class Search {
+public:
+    Search(std::int32_t w, std::int32_t h, const std::vector<std::int32_t>& cells,
+           std::int64_t budget);
+    SolveResult run();
+    RuledOutPairs ruleOutOnly();
+    StuckTiles stuckOnly();
+
+private:
+    using int32_t = std::int32_t;
+    using int64_t = std::int64_t;
+    using uint64_t = std::uint64_t;
+
+    // The tiles of one id. Tiles are named by their place k in `cells` (in masks: bit k).
+    struct Kind {
+        // What the kind is: set by the constructor and never changed.
+        int32_t id = 0;
+        std::vector<int32_t> cells; // every tile of this id at the start, element indexes
+        bool masked = true;         // at most kMaxMatched tiles: the masks below are kept
+
+        // Where its tiles are: exact at every moment. `left` counts the tiles on the board as
+        // the trail has it (removePair and undoTo keep it); `onBoard` is the tiles really on
+        // the board, also while the deadlock and pair tests have tiles lifted off (place
+        // keeps it); `committed` is the tiles committed to a partner, on the board or not
+        // (commit and undoTo keep it). The masks are kept for masked kinds only.
+        int32_t left = 0;
+        uint64_t onBoard = 0;
+        uint64_t committed = 0;
+
+        // Which of its tiles join: a cache that refresh(kind) brings up to date. It holds for
+        // the position it was worked out on, which is the current one when `joinsVersion`
+        // equals the search's `version`. Then `joinsLive` is the kind's tiles on the board and,
+        // for any two of them k and j, bit j of joins[k] is set exactly when the two can be
+        // joined now (debug builds check this against the joining rule after every refresh).
+        // Emptier boards only open lines, so a pair found joinable stays so until a tile is
+        // put back: `joinsEpoch` is the search's `epoch` when joins was last cleared, and
+        // `joinsTrail` the trail's length it has taken in, so refresh searches again only the
+        // pairs a cell emptied since may have opened. `largeLive` stands for all of it in a
+        // kind that is not masked: its tiles on the board then, searched pair by pair.
+        uint64_t joinsVersion = 0;
+        uint64_t joinsLive = 0;
+        std::vector<uint64_t> joins;
+        uint64_t joinsEpoch = ~uint64_t{0};
+        std::size_t joinsTrail = 0;
+        std::vector<int32_t> largeLive;
+
+        // What propagate last found: whether refresh changed joinsLive or joins since
+        // propagate last looked at the kind (refresh sets it, propagate clears it), and the
+        // free tiles propagate then found nothing to do with. With neither changed, propagate
+        // skips the kind, as it would find nothing again.
+        bool joinsChanged = true;
+        uint64_t quietFree = ~uint64_t{0};
+
+        // Bit j of never[k]: no clearing of the position removes tiles k and j together. Set
+        // by ruleOutPairs while it runs (empty before, and for kinds not masked); the
+        // deadlock test reads it only then.
+        std::vector<uint64_t> never;
+    };
+
+    // --- The position and its trail (solverposition.cpp)
+    void place(int32_t cell, bool on);
+    void setCell(int32_t cell, int32_t id);
+    void removePair(int32_t a, int32_t b);
+    void commit(int32_t a, int32_t b);
+    void undoTo(std::size_t removals, std::size_t commitments);
+    Key pairKey(int32_t a, int32_t b) const;
+    void checkPosition() const;
+
+    // --- The join sets and their refresh (solverjoins.cpp)
+    void refresh(Kind& kind);
+    void noteEmptied(std::size_t e, int32_t cell);
+    bool boxedIn(int32_t cell) const { return board.boxedIn(cell % width, cell / width); }
+    bool joinNow(int32_t a, int32_t b);
+    bool lineNow(int32_t a, int32_t b) const {
+        return board.joins(a % width, a / width, b % width, b / width);
+    }
+    uint64_t freeTiles(const Kind& kind) const;
+    void checkJoins(Kind& kind);
+
+    // --- The deadlock and pair tests (solverdeadlock.cpp)
+    bool deadlocked();
+    bool liftWhatCanGo(int32_t pinA, int32_t pinB);
+    void putBackLifted();
+    bool neverTogether(int32_t a, int32_t b) const;
+    bool ruleOutPairs();
+    bool canPairOff(const Kind& kind, uint64_t tiles);
+
+    // --- The search and its budget (solver.cpp)
+    bool clearFromHere(bool lookForDeadlock);
+    // In the order of trial: never; with random tie-breaks: every other time.
+    bool coinSaysSwitch() { return shuffle != 0 && (splitMix(shuffle) & 1) != 0; }
+    void propagate();
+    bool pairOff(const Kind& kind, uint64_t tiles, std::vector<std::pair<int32_t, int32_t>>& out);
+    bool spend(int64_t amount);
+
+    // The size and the starting position: set by the constructor, never changed.
+    int32_t width;
+    int32_t height;
+    bool badInput = false;
+    std::vector<Kind> kinds;
+    std::vector<int32_t> kindOfCell;  // index into kinds, -1 for an empty cell at the start
+    std::vector<int32_t> placeInKind; // per cell: its place k in its kind's `cells`
+    std::vector<int32_t> idOfCell;
+    std::vector<Key> cellKeys; // per cell: its share of the key while it holds a tile
+
+    // The position now: exact at every moment, kept together by place, removePair, commit and
+    // undoTo. `board` holds the tiles on it for the joining rule; `occupied` says the same per
+    // cell, and for grids of up to 64 columns and rows (`masks`) bit x of rowBits[y] and bit
+    // y of colBits[x] say it again. `key` is the state's identity: the cells holding a tile
+    // as the trail has it (tiles the deadlock and pair tests lift stay in it) and the
+    // commitments not yet carried out.
+    JoinGrid board;
+    std::vector<std::uint8_t> occupied;
+    std::vector<uint64_t> rowBits;
+    std::vector<uint64_t> colBits;
+    bool masks = false;
+    Key key;
+    int32_t tilesLeft = 0;
+    uint64_t version = 1;         // changes with every removal and every tile put back
+    uint64_t epoch = 0;           // changes with every tile put back
+    std::vector<Move> trail;      // the removals made, in order
+    std::vector<int32_t> partner; // per cell: the tile it is committed to, -1 when free
+    std::vector<std::pair<int32_t, int32_t>> commitments; // in the order made
+
+    // What each emptied cell may have opened, worked out by noteEmptied when removePair
+    // emptied it, for refresh (grids the masks hold): for emptied cell e (trail entry e / 2,
+    // first or second cell) and kind K, the masks over K's tiles of those with e in their
+    // runs, with a row run that reaches e's column, and with a column run that reaches e's
+    // row: reach[(e * kinds + K) * 3 + 0..2]. An entry holds while its removal is on the trail.
+    std::vector<uint64_t> reach;
+
+    // The tiles the deadlock and pair tests have taken off the board; both put them back
+    // before they return.
+    std::vector<int32_t> lifted;
+    std::vector<std::uint8_t> isLifted; // per cell: among `lifted`
+    int64_t liftLineSearches = 0;       // the pairs they gave to the line search (stuckTiles)
+
+    // What the search has proved, kept for the whole of one run, every attempt included: the
+    // states (keys) that cannot be cleared.
+    std::unordered_set<Key, KeyHash> unclearable;
+    // Tile sets of one kind that cannot be paired off, for one pairing search only.
+    std::unordered_set<uint64_t> unpairable;
+
+    // The budget.
+    int64_t budget;
+    int64_t work = 0;
+    int64_t attemptEnd = 0; // where the work of the current attempt stops
+    uint64_t shuffle = 0;   // 0: the order of trial; else the state of its random tie-breaks
+    bool exhausted = false; // the work of this attempt (or the budget) ran out
+};
+
+} // namespace solver
