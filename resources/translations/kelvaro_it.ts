@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>no entry</source>
@@ -384,7 +384,7 @@ Se usi Annulla, Suggerisci una mossa o Ripeti, la partita non dà punti.</transl
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Info</source>

@@ -523,7 +523,16 @@ TEST_F(FameTest, TheGridReadsAsATableOfTenRowsUnderTheTitles) {
     EXPECT_EQ(cellText(1, 2), "300");
 }
 
-TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
+// Other messages do nothing. Closed by the desktop, the window keeps a new entry with the
+// name typed so far, as OK would, but deals no new game; without a new entry it writes nothing.
+TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseKeepsOnlyANewEntry) {
+    open(-1, -1, -1, -1);
+    fame->Show();
+    fame->close();
+    pump();
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_EQ(storedInt("Anzahl"), -999);
+
     open(400);
     fame->Show();
     fame->PostMessage(MSG_NEW_GAME);
@@ -531,12 +540,16 @@ TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
     pump();
     ASSERT_FALSE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
+    EXPECT_EQ(storedInt("Anzahl"), -999);
 
+    fame->NameControl()->setText(QStringLiteral("Ma"));
     fame->close();
     pump();
     EXPECT_TRUE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
-    EXPECT_EQ(storedInt("Anzahl"), -999);
+    EXPECT_EQ(storedInt("Anzahl"), 1);
+    EXPECT_EQ(storedInt("P0"), 400);
+    EXPECT_EQ(storedString("N0"), "Ma");
 }
 
 // The name the player types goes to the file with its length, NUL included, through the
