@@ -122,31 +122,31 @@
     </message>
     <message>
         <source>&amp;Very fast</source>
-        <translation>سريع &amp;جدًا</translation>
+        <translation>سريع &amp;ج‍‍دًا</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation>&amp;سريع</translation>
+        <translation>&amp;س‍‍ريع</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation>&amp;متوسط</translation>
+        <translation>&amp;م‍‍توسط</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation>&amp;بطيء</translation>
+        <translation>&amp;ب‍‍طيء</translation>
     </message>
     <message>
         <source>V&amp;ery slow</source>
-        <translation>بطيء ج&amp;دًا</translation>
+        <translation>بطيء ج‍&amp;دًا</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation>&amp;سهل</translation>
+        <translation>&amp;س‍‍هل</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation>&amp;صعب</translation>
+        <translation>&amp;ص‍‍عب</translation>
     </message>
 </context>
 <context>
@@ -188,71 +188,71 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>&amp;م‍‍لف</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;خروج</translation>
+        <translation>&amp;خ‍‍روج</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;لعبة</translation>
+        <translation>&amp;ل‍‍عبة</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>&amp;ت‍‍راجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
+        <translation>إ&amp;ع‍‍ادة</translation>
     </message>
     <message>
         <source>Get &amp;hint</source>
-        <translation>تل&amp;ميح</translation>
+        <translation>تل‍&amp;م‍‍يح</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation>لعبة &amp;جديدة</translation>
+        <translation>لعبة &amp;ج‍‍ديدة</translation>
     </message>
     <message>
         <source>Res&amp;tart game</source>
-        <translation>إعادة &amp;بدء اللعبة</translation>
+        <translation>إعادة &amp;ب‍‍دء اللعبة</translation>
     </message>
     <message>
         <source>&amp;Is game solvable?</source>
-        <translation>هل لهذه اللعبة &amp;حل؟</translation>
+        <translation>هل لهذه اللعبة &amp;ح‍‍ل؟</translation>
     </message>
     <message>
         <source>Hall of &amp;Fame</source>
-        <translation>&amp;قاعة المشاهير</translation>
+        <translation>&amp;ق‍‍اعة المشاهير</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;خيارات</translation>
+        <translation>&amp;خ‍‍يارات</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation>&amp;حجم</translation>
+        <translation>&amp;ح‍‍جم</translation>
     </message>
     <message>
         <source>S&amp;peed</source>
-        <translation>&amp;سرعة</translation>
+        <translation>&amp;س‍‍رعة</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation>&amp;مستوى</translation>
+        <translation>&amp;م‍‍ستوى</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>م‍&amp;س‍‍اعدة</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation>ال&amp;قواعد</translation>
+        <translation>ال‍&amp;ق‍‍واعد</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول Kelvaro</translation>
+        <translation>&amp;ح‍‍ول Kelvaro</translation>
     </message>
     <message>
         <source>Cheat mode</source>

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@ Se usi Annulla, Suggerisci una mossa o Ripeti, la partita non dà punti.</transl
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Info</source>

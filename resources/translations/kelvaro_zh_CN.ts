@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>提示信息</translation>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>Information</source>
-        <translation>提示信息</translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Info</source>

@@ -19,7 +19,10 @@ namespace {
 const std::map<std::string, std::vector<std::string>> kMenuTitles = {
     {"en", {"&File", "&Game", "&Options", "&Help"}},
     {"ja", {"ファイル(&F)", "ゲーム(&G)", "オプション(&O)", "ヘルプ(&H)"}},
-    {"ar", {"&ملف", "&لعبة", "&خيارات", "م&ساعدة"}},
+    // Arabic: zero-width joiners round the underlined letter keep each word joined up where
+    // Qt draws that letter as a piece of its own.
+    {"ar",
+     {"&م\u200d\u200dلف", "&ل\u200d\u200dعبة", "&خ\u200d\u200dيارات", "م\u200d&س\u200d\u200dاعدة"}},
     {"ru", {"&Файл", "&Игра", "&Настройки", "&Справка"}},
     {"pt_BR", {"&Arquivo", "&Jogo", "&Opções", "Aj&uda"}},
 };

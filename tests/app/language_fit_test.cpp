@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -120,6 +121,30 @@ void expectFits(const QPushButton* button) {
     EXPECT_LE(need.height(), room.height()) << describe(button->text(), need, room);
 }
 
+// Whether letter a joins the letter b after it, as Arabic letters do within a word.
+bool joinsForward(QChar a, QChar b) {
+    const auto forward = {QChar::Joining_Dual, QChar::Joining_Left, QChar::Joining_Causing};
+    const auto backward = {QChar::Joining_Dual, QChar::Joining_Right, QChar::Joining_Causing};
+    return std::find(forward.begin(), forward.end(), a.joiningType()) != forward.end() &&
+           std::find(backward.begin(), backward.end(), b.joiningType()) != backward.end();
+}
+
+// Qt draws the underlined letter as a piece of its own and shapes each piece alone; where the
+// letter sits inside a joined word, zero-width joiners on both sides of each cut keep the
+// pieces in the forms they have in the whole word: "P" ZWJ "&X" ZWJ ZWJ "Y".
+bool underlineKeepsWordJoined(const QString& text) {
+    constexpr QChar zwj(0x200d);
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= text.size()) return true;
+    const QChar letter = text[amp + 1];
+    if (amp >= 1 && text[amp - 1] != zwj && joinsForward(text[amp - 1], letter)) return false;
+    if (amp + 2 < text.size()) {
+        if (text[amp + 2] == zwj) return amp + 3 < text.size() && text[amp + 3] == zwj;
+        if (joinsForward(letter, text[amp + 2])) return false;
+    }
+    return true;
+}
+
 class LanguageFit : public AppTest, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override {
@@ -176,13 +201,15 @@ TEST_P(LanguageFit, MenusHaveDistinctMnemonicsWrittenAsTheLanguageWritesThem) {
     openWindow();
     EXPECT_EQ(expectOwnMnemonics(window), 1 + 4 + 3); // the bar, its four menus, three submenus
     // Chinese, Japanese and Korean keep the text whole and add "(&X)", a Latin letter or a
-    // digit; the other languages underline a letter of the word itself.
+    // digit; the other languages underline a letter of the word itself, without breaking a
+    // joined word apart.
     static const QRegularExpression bracketed(QStringLiteral("^[^&]+\\(&[A-Z0-9]\\)(\\.\\.\\.)?$"));
     for (QAction* action : window->MenuBar()->findChildren<QAction*>()) {
         if (action->isSeparator() || action->text().isEmpty()) continue;
         const QString text = action->text();
         // The board sizes are the same digits in every language.
         if (text.contains(QRegularExpression(QStringLiteral("^[0-9&]+x[0-9&]+$")))) continue;
+        EXPECT_TRUE(underlineKeepsWordJoined(text)) << text.toStdString();
         if (GetParam().language.mnemonics == Mnemonics::bracketedAfter)
             EXPECT_TRUE(bracketed.match(text).hasMatch()) << text.toStdString();
         else
