@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pozastaveno — pokračujte klávesou P</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Když použijete Zpět, Poradit tah nebo Znovu, nezískáte za hru žádné body
     <message>
         <source>No more moves possible!</source>
         <translation>Už není možný žádný tah!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pozas&amp;tavit</translation>
     </message>
     <message>
         <source>Your time</source>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>En pausa — pulsa P para continuar</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Si usas Deshacer, Pista o Rehacer, la partida no suma puntos.</translation>
     <message>
         <source>No more moves possible!</source>
         <translation>¡No quedan movimientos posibles!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
     </message>
     <message>
         <source>Your time</source>

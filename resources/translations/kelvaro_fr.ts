@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>En pause — appuyez sur P pour reprendre</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     <message>
         <source>No more moves possible!</source>
         <translation>Plus aucun coup possible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Your time</source>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>In pausa — premi P per continuare</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Se usi Annulla, Suggerisci una mossa o Ripeti, la partita non dà punti.</transl
     <message>
         <source>No more moves possible!</source>
         <translation>Non ci sono più mosse possibili!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
     </message>
     <message>
         <source>Your time</source>

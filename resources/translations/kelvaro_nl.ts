@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Gepauzeerd — druk op P om verder te gaan</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Als je Ongedaan maken, Tip of Herhalen gebruikt, levert het spel geen punten op.
     <message>
         <source>No more moves possible!</source>
         <translation>Geen zetten meer mogelijk!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
     </message>
     <message>
         <source>Your time</source>

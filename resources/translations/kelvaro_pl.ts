@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pauza — naciśnij P, aby kontynuować</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Jeśli użyjesz funkcji Cofnij, Podpowiedź lub Ponów, gra nie przyniesie punkt
     <message>
         <source>No more moves possible!</source>
         <translation>Nie ma już możliwych ruchów!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uza</translation>
     </message>
     <message>
         <source>Your time</source>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pausado — pressione P para continuar</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Se você usar Desfazer, Dica ou Refazer, o jogo não vale pontos.</translation>
     <message>
         <source>No more moves possible!</source>
         <translation>Não há mais jogadas possíveis!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Your time</source>

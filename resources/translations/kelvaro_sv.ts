@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pausat — tryck på P för att fortsätta</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Om du använder Ångra, Ledtråd eller Gör om ger spelet inga poäng.</translat
     <message>
         <source>No more moves possible!</source>
         <translation>Inga fler drag möjliga!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Paus</translation>
     </message>
     <message>
         <source>Your time</source>

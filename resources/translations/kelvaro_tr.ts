@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Duraklatıldı — devam etmek için P&apos;ye basın</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessibility</name>
     <message>
         <source>row %1, column %2</source>
@@ -401,6 +408,10 @@ Geri al, İpucu ya da Yinele özelliklerini kullanırsanız oyundan puan alamazs
     <message>
         <source>No more moves possible!</source>
         <translation>Yapılacak hamle kalmadı!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Duraklat</translation>
     </message>
     <message>
         <source>Your time</source>
