@@ -5,6 +5,7 @@
 #include "about/aboutview.h"
 #include "about/picview.h"
 #include "codes/messagecodes.h"
+#include "platform/textsize.h"
 
 #include <QKeySequence>
 #include <QPushButton>
@@ -22,11 +23,16 @@ TAboutWindow::TAboutWindow(const char* text)
     auto* background = new TPicView(bounds);
     AddChild(background);
 
-    // 60 x 20 pixels, centred, 10 pixels above the bottom edge.
+    // 60 x 20 pixels, centred, 10 pixels above the bottom edge; wider or taller, still
+    // centred and 10 pixels above the edge, where its label needs more in the desktop's font.
     const float middle = (bounds.right - bounds.left) / 2;
     auto* ok = new QPushButton(tr("OK"));
     QObject::connect(ok, &QPushButton::clicked, this, [this] { PostMessage(MSG_ABOUT_OK); });
-    background->AddChild(ok, Rect(middle - 30, bounds.bottom - 30, middle + 30, bounds.bottom - 10),
+    const QSize okSize = platform::ButtonSize(ok, QSize(60, 20));
+    const float halfWidth = float(okSize.width() / 2);
+    background->AddChild(ok,
+                         Rect(middle - halfWidth, bounds.bottom - 10 - float(okSize.height()),
+                              middle + halfWidth, bounds.bottom - 10),
                          platform::B_FOLLOW_LEFT | platform::B_FOLLOW_BOTTOM);
     SetDefaultButton(ok);
     // Escape closes the box as OK does.

@@ -9,6 +9,7 @@
 #include "platform/alert.h"
 #include "platform/application.h"
 #include "platform/platformcodes.h"
+#include "platform/textsize.h"
 #include "settings/tpreferences.h"
 #include "view/board.h"
 
@@ -40,7 +41,9 @@ constexpr const char* kSizeKey = "Size";
 constexpr const char* kSpeedKey = "Speed";
 constexpr const char* kLevelKey = "Level";
 constexpr std::int64_t kPulseRateUs = 125000;
-constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
+// The status strip below the board, in pixels, at least: a taller interface font, or a
+// language drawn by a taller font, makes it taller.
+constexpr int kStatusHeight = 18;
 // The menu bar's height at least: the window sizes of the board were laid out for a menu bar
 // of 21 rows. A taller one (a larger menu font) makes the window taller, not the board smaller.
 constexpr int kMenuBarHeight = 21;
@@ -119,18 +122,25 @@ TMainWindow::TMainWindow(Rect frame)
              platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
     const float menuBottom = bounds.top + menuHeight - 1;
 
+    // The status texts sit 2 pixels below the strip's top border and reach the window's
+    // bottom edge: the strip is one pixel taller than the taller of its two texts needs.
+    const double statusText = std::max(
+        platform::LineSize(font(), tr("Your time: %1:%2:%3").arg(0).arg(0).arg(0)).height(),
+        platform::LineSize(font(), tr("Cheat mode")).height());
+    const int statusHeight = std::max(kStatusHeight, int(std::ceil(statusText)) + 1);
+
     // The status box reaches two pixels past the window's left, right and bottom edges, so
     // only its top border shows, as the line between the board and the status texts.
     auto* box = new QFrame;
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
-    const Rect boxFrame(bounds.left - 2, bounds.bottom - kStatusHeight, bounds.right + 2,
+    const Rect boxFrame(bounds.left - 2, bounds.bottom - statusHeight, bounds.right + 2,
                         bounds.bottom + 2);
     AddChild(box, boxFrame, platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_BOTTOM);
 
     boardView =
-        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - kStatusHeight));
-    boardView->SetWindowChrome(menuHeight, kStatusHeight);
+        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - statusHeight));
+    boardView->SetWindowChrome(menuHeight, statusHeight);
     AddChild(boardView);
 
     const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());

@@ -6,6 +6,7 @@
 #include "platform/color.h"
 #include "platform/platformcodes.h"
 #include "platform/settingsdirectory.h"
+#include "platform/textsize.h"
 #include "platform/view.h"
 #include "settings/tpreferences.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 #include <ctime>
@@ -50,16 +52,27 @@ Qt::Alignment qtAlignment(Align align) {
 }
 
 // The cells are 14 pixels high and the Date column is 61 pixels wide. A desktop font too
-// large for them is made smaller until a full date fits its cell.
-QFont gridFont(QFont font) {
+// large for them is made smaller until a full date fits its cell, every column title fits its
+// column, and each of the grid's texts fits the row's height in the font that draws it (a
+// name or a title in another script may be drawn by a taller one).
+QFont gridFont(QFont font, const QStringList& titles, const QStringList& texts) {
     constexpr int kDateWidth = 61 - 2;
     constexpr int kRowHeight = 14;
     constexpr double kSmallestPoints = 6;
+    const auto fits = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        if (metrics.horizontalAdvance(QStringLiteral("8888-88-88")) > kDateWidth ||
+            metrics.height() > kRowHeight)
+            return false;
+        for (int column = 0; column < kColumns && column < titles.size(); ++column)
+            if (platform::LineSize(f, titles[column]).width() > RR[column] - RL[column] + 1)
+                return false;
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return text.isEmpty() || platform::LineSize(f, text).height() <= kRowHeight;
+        });
+    };
     for (;;) {
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(QStringLiteral("8888-88-88")) <= kDateWidth &&
-            metrics.height() <= kRowHeight)
-            break;
+        if (fits(font)) break;
         if (font.pointSizeF() > 0) {
             if (font.pointSizeF() <= kSmallestPoints) break;
             font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -95,15 +108,27 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
     newRank = -2;
     if (newScore >= 0) AddScore(score, time, width, height);
 
-    background->setFont(gridFont(font()));
+    QStringList titles;
+    QStringList texts;
+    for (int column = 0; column < kColumns; ++column) {
+        titles.append(cellText(column, 0));
+        for (int row = 0; row < kRows; ++row)
+            texts.append(cellText(column, row));
+    }
+    background->setFont(gridFont(font(), titles, texts));
     buildGrid(background);
 
     const Rect bounds = Bounds();
     const float buttonTop = bounds.bottom - 30;
     const float middle = bounds.right / 2;
+    // The buttons are 60 x 20 pixels, or as large as their labels need in the desktop's font:
+    // OK stays centred, Reset keeps its left edge.
     auto* ok = new QPushButton(tr("OK"));
     QObject::connect(ok, &QPushButton::clicked, this, [this] { PostMessage(MSG_FAME_OK); });
-    background->AddChild(ok, Rect(middle - 30, buttonTop + 1, middle + 30, buttonTop + 21));
+    const QSize okSize = platform::ButtonSize(ok, QSize(60, 20));
+    const float okHalf = float(okSize.width() / 2);
+    background->AddChild(ok, Rect(middle - okHalf, buttonTop + 1, middle + okHalf,
+                                  buttonTop + 1 + float(okSize.height())));
     SetDefaultButton(ok);
 
     if (newRank == -2) {
@@ -112,8 +137,10 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
         reset->setAutoDefault(false);
         QObject::connect(reset, &QPushButton::clicked, this,
                          [this] { PostMessage(MSG_FAME_RESET); });
-        background->AddChild(
-            reset, Rect(bounds.left + 10, buttonTop + 3, bounds.left + 70, buttonTop + 23));
+        const QSize resetSize = platform::ButtonSize(reset, QSize(60, 20));
+        background->AddChild(reset, Rect(bounds.left + 10, buttonTop + 3,
+                                         bounds.left + 10 + float(resetSize.width()),
+                                         buttonTop + 3 + float(resetSize.height())));
     } else {
         nameControl->setFocus();
     }

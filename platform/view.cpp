@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #ifdef __SSE2__
@@ -328,12 +329,21 @@ void View::materializePending() {
     if (threads == 1) {
         band(area.top(), area.bottom());
     } else {
-        std::vector<std::thread> helpers;
         const int rows = area.height();
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back(band, area.top() + rows * t / threads,
-                                 area.top() + rows * (t + 1) / threads - 1);
-        band(area.top(), area.top() + rows / threads - 1);
+        auto firstRow = [&](int t) { return area.top() + rows * t / threads; };
+        std::vector<std::thread> helpers;
+        int started = 1;
+        for (; started < threads; ++started) {
+            try {
+                helpers.emplace_back(band, firstRow(started), firstRow(started + 1) - 1);
+            } catch (const std::system_error&) {
+                // No thread can be started now (the process or the user is at a limit): the
+                // bands of the helpers that did not start are blended here, the same pixels.
+                break;
+            }
+        }
+        band(area.top(), firstRow(1) - 1);
+        if (started < threads) band(firstRow(started), area.bottom());
         for (std::thread& helper : helpers)
             helper.join();
     }

@@ -60,7 +60,7 @@ Rect faceBounds(float w, float h) {
 Board::Board(Rect frame)
     : View(frame, "", platform::B_FOLLOW_ALL_SIDES,
            platform::B_WILL_DRAW | platform::B_PULSE_NEEDED | platform::B_NAVIGABLE),
-      BoardRules(processTimesSeed()) {
+      game(processTimesSeed()) {
     SetViewColor(kFallbackFelt);
     tileSheet.reset(platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId));
 }
@@ -162,8 +162,12 @@ float Board::WindowHeightFor(int32_t h, float cellHeight) const {
     return h * cellHeight + 2 * BOARD_MARGIN + chromeAbove + chromeBelow;
 }
 
-void Board::setSize(int32_t w, int32_t h) {
-    if (!setGridSize(w, h)) return;
+SizeChange Board::setSize(int32_t newWidth, int32_t newHeight) {
+    const SizeChange change = game.setSize(newWidth, newHeight);
+    if (change != SizeChange::resized) return change;
+    const int32_t w = GetWidth();
+    const int32_t h = GetHeight();
+    marks.assign(static_cast<std::size_t>(w) * h, 0);
 
     // The room the window can have: the screen's available area less the window system's
     // frame round the window. The window's position does not count: where only the position
@@ -195,6 +199,7 @@ void Board::setSize(int32_t w, int32_t h) {
         moveWindowOnScreen();
     }
     newGame();
+    return change;
 }
 
 // Moves the window, its frame included, into the screen's available area where it reaches
@@ -231,8 +236,8 @@ const Bitmap* Board::Tile(int face) const {
 }
 
 void Board::Draw(Rect update) {
-    for (int32_t x = 0; x < width; ++x) {
-        for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < GetWidth(); ++x) {
+        for (int32_t y = 0; y < GetHeight(); ++y) {
             const int32_t id = GetField(x, y);
             if (id == 0) continue;
             const Rect cell = CellRect(x, y);
@@ -314,6 +319,8 @@ Point Board::midCoord(int32_t x, int32_t y) const {
     // The left and top ring lines keep 10 pixels from the view's edge; the right and bottom
     // ones move with the tile size, as far as the margin lets them: at small tiles the
     // formula would put them over the last column or row, which they are to go round.
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight();
     const float gridRight = BOARD_MARGIN + width * tileWidth - 1;
     const float gridBottom = BOARD_MARGIN + height * tileHeight - 1;
     float px;
@@ -346,14 +353,31 @@ void Board::drawArrow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         }
     }
     Flush();
-    arrowTime = delay;
+    arrowTime = game.GetDelay();
 }
 
 void Board::undrawArrow() {
+    if (path[0].x == -2) return;
     const Path shown = path;
-    // Clears the flags of every position the line passes and redraws each of them.
-    BoardRules::undrawArrow();
-    if (shown[0].x == -2 || shown[1].x == -2) return;
+    clearHistory();
+    if (shown[1].x == -2) return;
+    // Every position the line passes, end tiles and corners included, loses its highlight
+    // and is redrawn (a corner twice, as it ends one segment and starts the next).
+    for (int k = 0; k < 3 && shown[k + 1].x != -2; ++k) {
+        const History a = shown[k];
+        const History b = shown[k + 1];
+        if (a.y == b.y) {
+            for (int32_t x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) {
+                SetMarked(x, a.y, false);
+                updateField(x, a.y);
+            }
+        } else {
+            for (int32_t y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
+                SetMarked(a.x, y, false);
+                updateField(a.x, y);
+            }
+        }
+    }
     // Near the right and bottom ring the stroke can lie partly over cells that are not on
     // the path (at the smaller scales it runs over the last row or column); redraw what the
     // pen covered so that no red is left behind.
@@ -366,6 +390,32 @@ void Board::undrawArrow() {
                  std::ceil(std::max(a.x, b.x) + reach), std::ceil(std::max(a.y, b.y) + reach)));
     }
     Flush();
+}
+
+void Board::newGame() {
+    markX = markY = -1;
+    std::fill(marks.begin(), marks.end(), 0);
+    // The line is forgotten, not erased: the redraw of the whole view paints over it.
+    clearHistory();
+    game.newGame();
+    redrawAll();
+}
+
+void Board::undo() {
+    if (!game.canUndo()) return;
+    undrawArrow();
+    redrawCells(*game.undo());
+}
+
+void Board::redo() {
+    if (!game.canRedo()) return;
+    undrawArrow();
+    redrawCells(*game.redo());
+}
+
+void Board::redrawCells(const Move& m) {
+    updateField(m.x1, m.y1);
+    updateField(m.x2, m.y2);
 }
 
 void Board::getHint() {
@@ -410,8 +460,8 @@ void Board::MouseDown(Point where) {
 
 void Board::primaryPress(int32_t cx, int32_t cy) {
     // Stale highlights (a hint, a right click) go; only the selected tile keeps its own.
-    for (int32_t x = 0; x < width; ++x)
-        for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < GetWidth(); ++x)
+        for (int32_t y = 0; y < GetHeight(); ++y)
             if (!(x == markX && y == markY) && GetMarked(x, y)) ChangeMarked(x, y, false);
     if (isCell(cx, cy)) Marked(cx, cy);
 }
@@ -420,8 +470,8 @@ void Board::secondaryPress(int32_t cx, int32_t cy) {
     const int32_t id = isCell(cx, cy) ? GetField(cx, cy) : 0;
     if (id == 0) return;
     markX = markY = -1;
-    for (int32_t x = 0; x < width; ++x) {
-        for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < GetWidth(); ++x) {
+        for (int32_t y = 0; y < GetHeight(); ++y) {
             const bool wanted = GetField(x, y) == id;
             if (GetMarked(x, y) == wanted) continue;
             SetMarked(x, y, wanted);
@@ -432,12 +482,22 @@ void Board::secondaryPress(int32_t cx, int32_t cy) {
 }
 
 bool Board::isCell(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width && y < height;
+    return x >= 0 && y >= 0 && x < GetWidth() && y < GetHeight();
+}
+
+bool Board::GetMarked(int32_t x, int32_t y) const {
+    return isCell(x, y) && marks[static_cast<std::size_t>(x + y * GetWidth())] != 0;
+}
+
+void Board::SetMarked(int32_t x, int32_t y, bool flag) {
+    if (isCell(x, y)) marks[static_cast<std::size_t>(x + y * GetWidth())] = flag ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- keyboard
 
 void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight();
     if (width <= 0 || height <= 0) return;
     int32_t x = focusX;
     int32_t y = focusY;
@@ -495,7 +555,7 @@ void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
 void Board::setFocusShown(bool shown) {
     if (focusShown == shown) return;
     focusShown = shown;
-    if (width <= 0 || height <= 0) return;
+    if (GetWidth() <= 0 || GetHeight() <= 0) return;
     Invalidate(CellRect(focusX, focusY));
     Flush();
 }
@@ -524,14 +584,20 @@ void Board::Marked(int32_t x, int32_t y) {
         return;
     }
 
-    // The line is drawn and the two tiles stay on the screen, highlighted, until it is erased.
-    if (!removePair(markX, markY, x, y)) return;
+    // Interpreted first: a pair that cannot be removed leaves everything as it was. Then the
+    // line is drawn while both tiles are still there, and the move carried out; the two tiles
+    // stay on the screen, highlighted, until the line is erased.
+    const PairRemoval removal = game.interpretPair(markX, markY, x, y);
+    path = removal.line;
+    if (!removal.removable()) return;
+    drawArrow(markX, markY, x, y);
+    game.executePair(removal);
     markX = markY = -1;
 
     int32_t hx1, hy1, hx2, hy2;
     Path hint;
     if (!getHint_I(hx1, hy1, hx2, hy2, hint)) {
-        gameTime = now() - startTime;
+        gameTime = now() - game.GetStartTime();
         postTime(MSG_END_OF_GAME, gameTime);
     }
     if (moveHandler) moveHandler();
@@ -561,9 +627,9 @@ void Board::Pulse() {
 }
 
 int32_t Board::getTimeForGame() const {
-    return tilesLeft() != 0 ? now() - startTime : gameTime;
+    return tilesLeft() != 0 ? now() - game.GetStartTime() : gameTime;
 }
 
 int32_t Board::getCurrentTime() const {
-    return now() - startTime;
+    return now() - game.GetStartTime();
 }

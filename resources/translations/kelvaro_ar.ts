@@ -1,0 +1,287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>FameWnd</name>
+    <message>
+        <source>Rank</source>
+        <translation>المركز</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>اللاعب</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Kelva-Fame</source>
+        <translation>قاعة مشاهير Kelva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>there is no folder for the settings</source>
+        <translation>لا يوجد مجلد للإعدادات</translation>
+    </message>
+    <message>
+        <source>you may not write to the settings file or its folder</source>
+        <translation>ليس لديك إذن بالكتابة في ملف الإعدادات أو في مجلده</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>something other than a file is in the settings file&apos;s place</source>
+        <translation>يوجد في مكان ملف الإعدادات شيء آخر غير ملف</translation>
+    </message>
+    <message>
+        <source>the settings file there cannot be read, so it was left as it is</source>
+        <translation>تعذّرت قراءة ملف الإعدادات الموجود، لذا تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>the settings file would be too large</source>
+        <translation>سيصبح ملف الإعدادات كبيرًا جدًا</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>أبلغ القرص عن خطأ</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved: %1.</source>
+        <translation>تعذّر حفظ قاعة المشاهير: %1.</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved in %1: %2.</source>
+        <translation>تعذّر حفظ قاعة المشاهير في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;14x6</source>
+        <translation>&amp;14x6</translation>
+    </message>
+    <message>
+        <source>1&amp;8x8</source>
+        <translation>1&amp;8x8</translation>
+    </message>
+    <message>
+        <source>&amp;24x12</source>
+        <translation>&amp;24x12</translation>
+    </message>
+    <message>
+        <source>2&amp;6x14</source>
+        <translation>2&amp;6x14</translation>
+    </message>
+    <message>
+        <source>&amp;30x16</source>
+        <translation>&amp;30x16</translation>
+    </message>
+    <message>
+        <source>&amp;Very fast</source>
+        <translation>سريع &amp;ج‍‍دًا</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;س‍‍ريع</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;م‍‍توسط</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;ب‍‍طيء</translation>
+    </message>
+    <message>
+        <source>V&amp;ery slow</source>
+        <translation>بطيء ج‍&amp;دًا</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;س‍‍هل</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;ص‍‍عب</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>حول Kelvaro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Made by the Kelvaro developers</source>
+        <translation>من صنع مطوري Kelvaro</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Kelvaro is similiar to Mahjongg. The object of the game is to remove all tiles from the field. Only two matching tiles can be removed at a time.
+Two tiles can only be removed if they can be connected with at most three connected lines. Lines can be horizontal or vertical but not diagonal. You don&apos;t have to make the lines by yourself, the game does this for you. Just mark two matching tiles on the board.
+If they can be connected with at most three lines, the lines will be drawn and the tiles are removed.
+Remember that lines may cross the empty border.
+
+If you are stuck, you can use the Hint feature to find two tiles which may be removed.The game is over if no moves are possible and some tiles are left on the board.
+If you use the features Undo, Hint or Redo, no highscore will be generated.</source>
+        <translation>تشبه Kelvaro لعبة الماهجونغ. الهدف من اللعبة إزالة جميع القطع من اللوحة. تُزال القطع اثنتين اثنتين، ولا بد أن تكون القطعتان متطابقتين.
+لا يمكن إزالة قطعتين إلا إذا أمكن وصلهما بخط من ثلاثة أجزاء على الأكثر. تكون الأجزاء أفقية أو عمودية، ولا تكون قطرية أبدًا. لا حاجة إلى أن ترسم الخط بنفسك، فاللعبة تتولى ذلك عنك. يكفي أن تحدد قطعتين متطابقتين على اللوحة.
+إذا أمكن وصلهما بثلاثة أجزاء على الأكثر، يُرسم الخط وتختفي القطعتان.
+تذكّر أن الخط يمكن أن يمر عبر الحافة الفارغة المحيطة باللوحة.
+
+إذا علقت، فإن ميزة التلميح تريك قطعتين يمكن إزالتهما. تنتهي اللعبة عندما لا تبقى أي حركة ممكنة وما زالت على اللوحة قطع.
+إذا استخدمت التراجع أو التلميح أو الإعادة، فلن تُحتسب لك نقاط في هذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;م‍‍لف</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خ‍‍روج</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;ل‍‍عبة</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;ت‍‍راجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;ع‍‍ادة</translation>
+    </message>
+    <message>
+        <source>Get &amp;hint</source>
+        <translation>تل‍&amp;م‍‍يح</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>لعبة &amp;ج‍‍ديدة</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart game</source>
+        <translation>إعادة &amp;ب‍‍دء اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;Is game solvable?</source>
+        <translation>هل لهذه اللعبة &amp;ح‍‍ل؟</translation>
+    </message>
+    <message>
+        <source>Hall of &amp;Fame</source>
+        <translation>&amp;ق‍‍اعة المشاهير</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خ‍‍يارات</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;ح‍‍جم</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;س‍‍رعة</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;م‍‍ستوى</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م‍&amp;س‍‍اعدة</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>ال‍&amp;ق‍‍واعد</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;ح‍‍ول Kelvaro</translation>
+    </message>
+    <message>
+        <source>Cheat mode</source>
+        <translation>وضع الغش</translation>
+    </message>
+    <message>
+        <source>This game is solveable</source>
+        <translation>لهذه اللعبة حل</translation>
+    </message>
+    <message>
+        <source>This game is NOT solveable</source>
+        <translation>ليس لهذه اللعبة حل</translation>
+    </message>
+    <message>
+        <source>The search gave up before it could tell whether this game is solveable</source>
+        <translation>توقف البحث قبل أن يتبيّن ما إذا كان لهذه اللعبة حل</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>قواعد اللعبة</translation>
+    </message>
+    <message>
+        <source>Your time: %1:%2:%3</source>
+        <translation>وقتك: %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>End of game</source>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>No more moves possible!</source>
+        <translation>لم تعد هناك حركات ممكنة!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FameWnd</name>
+    <message>
+        <source>Rank</source>
+        <translation>Poř.</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Kelva-Fame</source>
+        <translation>Kelva – síň slávy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>there is no folder for the settings</source>
+        <translation>pro nastavení neexistuje žádná složka</translation>
+    </message>
+    <message>
+        <source>you may not write to the settings file or its folder</source>
+        <translation>nemáte právo zapisovat do souboru s nastavením ani do jeho složky</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>something other than a file is in the settings file&apos;s place</source>
+        <translation>na místě souboru s nastavením je něco jiného než soubor</translation>
+    </message>
+    <message>
+        <source>the settings file there cannot be read, so it was left as it is</source>
+        <translation>stávající soubor s nastavením nelze přečíst, proto zůstal beze změny</translation>
+    </message>
+    <message>
+        <source>the settings file would be too large</source>
+        <translation>soubor s nastavením by byl příliš velký</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>disk ohlásil chybu</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved: %1.</source>
+        <translation>Síň slávy se nepodařilo uložit: %1.</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved in %1: %2.</source>
+        <translation>Síň slávy se nepodařilo uložit do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;14x6</source>
+        <translation>&amp;14x6</translation>
+    </message>
+    <message>
+        <source>1&amp;8x8</source>
+        <translation>1&amp;8x8</translation>
+    </message>
+    <message>
+        <source>&amp;24x12</source>
+        <translation>&amp;24x12</translation>
+    </message>
+    <message>
+        <source>2&amp;6x14</source>
+        <translation>2&amp;6x14</translation>
+    </message>
+    <message>
+        <source>&amp;30x16</source>
+        <translation>&amp;30x16</translation>
+    </message>
+    <message>
+        <source>&amp;Very fast</source>
+        <translation>&amp;Velmi rychlá</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rychlá</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Střední</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Pomalá</translation>
+    </message>
+    <message>
+        <source>V&amp;ery slow</source>
+        <translation>Velmi p&amp;omalá</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Sn&amp;adná</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Těžká</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>O hře Kelvaro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Made by the Kelvaro developers</source>
+        <translation>Vytvořili vývojáři hry Kelvaro</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Kelvaro is similiar to Mahjongg. The object of the game is to remove all tiles from the field. Only two matching tiles can be removed at a time.
+Two tiles can only be removed if they can be connected with at most three connected lines. Lines can be horizontal or vertical but not diagonal. You don&apos;t have to make the lines by yourself, the game does this for you. Just mark two matching tiles on the board.
+If they can be connected with at most three lines, the lines will be drawn and the tiles are removed.
+Remember that lines may cross the empty border.
+
+If you are stuck, you can use the Hint feature to find two tiles which may be removed.The game is over if no moves are possible and some tiles are left on the board.
+If you use the features Undo, Hint or Redo, no highscore will be generated.</source>
+        <translation>Kelvaro se podobá Mahjongu. Cílem hry je odstranit z hrací plochy všechny kameny. Odstraňují se vždy dva stejné kameny najednou.
+Dva kameny lze odstranit jen tehdy, když je lze spojit čárou z nejvýše tří úseků. Úseky vedou vodorovně nebo svisle, nikdy šikmo. Čáru nemusíte kreslit sami, hra to udělá za vás. Stačí na hrací ploše označit dva stejné kameny.
+Pokud je lze spojit nejvýše třemi úseky, čára se nakreslí a kameny zmizí.
+Nezapomeňte, že čára smí vést i prázdným okrajem kolem hrací plochy.
+
+Když si nevíte rady, funkce Poradit tah vám ukáže dva kameny, které lze odstranit. Hra končí, když už není možný žádný tah a na hrací ploše zbývají kameny.
+Když použijete Zpět, Poradit tah nebo Znovu, nezískáte za hru žádné body.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Zn&amp;ovu</translation>
+    </message>
+    <message>
+        <source>Get &amp;hint</source>
+        <translation>&amp;Poradit tah</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nová hra</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart game</source>
+        <translation>Začít hru zno&amp;vu</translation>
+    </message>
+    <message>
+        <source>&amp;Is game solvable?</source>
+        <translation>&amp;Lze hru vyřešit?</translation>
+    </message>
+    <message>
+        <source>Hall of &amp;Fame</source>
+        <translation>Síň &amp;slávy</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Volby</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Velikost</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Rychlost</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Obtížnost</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Pravidla hry</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O hře Kelvaro</translation>
+    </message>
+    <message>
+        <source>Cheat mode</source>
+        <translation>Režim podvádění</translation>
+    </message>
+    <message>
+        <source>This game is solveable</source>
+        <translation>Tato hra je řešitelná</translation>
+    </message>
+    <message>
+        <source>This game is NOT solveable</source>
+        <translation>Tato hra NENÍ řešitelná</translation>
+    </message>
+    <message>
+        <source>The search gave up before it could tell whether this game is solveable</source>
+        <translation>Hledání to vzdalo dřív, než zjistilo, zda je tato hra řešitelná</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Pravidla hry</translation>
+    </message>
+    <message>
+        <source>Your time: %1:%2:%3</source>
+        <translation>Váš čas: %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>End of game</source>
+        <translation>Konec hry</translation>
+    </message>
+    <message>
+        <source>No more moves possible!</source>
+        <translation>Už není možný žádný tah!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>FameWnd</name>
+    <message>
+        <source>Rank</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Kelva-Fame</source>
+        <translation>Kelva Onur Listesi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>there is no folder for the settings</source>
+        <translation>ayarlar için bir klasör yok</translation>
+    </message>
+    <message>
+        <source>you may not write to the settings file or its folder</source>
+        <translation>ayar dosyasına ya da klasörüne yazma izniniz yok</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk salt okunur</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>something other than a file is in the settings file&apos;s place</source>
+        <translation>ayar dosyasının yerinde dosya olmayan bir şey var</translation>
+    </message>
+    <message>
+        <source>the settings file there cannot be read, so it was left as it is</source>
+        <translation>mevcut ayar dosyası okunamıyor, bu yüzden olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>the settings file would be too large</source>
+        <translation>ayar dosyası çok büyük olurdu</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>disk bir hata bildirdi</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved: %1.</source>
+        <translation>Onur listesi kaydedilemedi: %1.</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be saved in %1: %2.</source>
+        <translation>Onur listesi %1 konumuna kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;14x6</source>
+        <translation>&amp;14x6</translation>
+    </message>
+    <message>
+        <source>1&amp;8x8</source>
+        <translation>1&amp;8x8</translation>
+    </message>
+    <message>
+        <source>&amp;24x12</source>
+        <translation>&amp;24x12</translation>
+    </message>
+    <message>
+        <source>2&amp;6x14</source>
+        <translation>2&amp;6x14</translation>
+    </message>
+    <message>
+        <source>&amp;30x16</source>
+        <translation>&amp;30x16</translation>
+    </message>
+    <message>
+        <source>&amp;Very fast</source>
+        <translation>Ç&amp;ok hızlı</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Hızlı</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>O&amp;rta</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Yavaş</translation>
+    </message>
+    <message>
+        <source>V&amp;ery slow</source>
+        <translation>Çok y&amp;avaş</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Kolay</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Zor</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Kelvaro Hakkında</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Made by the Kelvaro developers</source>
+        <translation>Kelvaro geliştiricileri tarafından yapıldı</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Kelvaro is similiar to Mahjongg. The object of the game is to remove all tiles from the field. Only two matching tiles can be removed at a time.
+Two tiles can only be removed if they can be connected with at most three connected lines. Lines can be horizontal or vertical but not diagonal. You don&apos;t have to make the lines by yourself, the game does this for you. Just mark two matching tiles on the board.
+If they can be connected with at most three lines, the lines will be drawn and the tiles are removed.
+Remember that lines may cross the empty border.
+
+If you are stuck, you can use the Hint feature to find two tiles which may be removed.The game is over if no moves are possible and some tiles are left on the board.
+If you use the features Undo, Hint or Redo, no highscore will be generated.</source>
+        <translation>Kelvaro, Mahjong&apos;a benzer. Oyunun amacı tahtadaki bütün taşları kaldırmaktır. Her seferinde yalnızca iki eş taş kaldırılabilir.
+İki taş ancak en fazla üç parçadan oluşan bir çizgiyle birleştirilebiliyorsa kaldırılabilir. Parçalar yatay ya da dikeydir, asla çapraz değildir. Çizgiyi kendiniz çizmeniz gerekmez, oyun bunu sizin yerinize yapar. Tahtada iki eş taşı işaretlemeniz yeterlidir.
+Taşlar en fazla üç parçayla birleştirilebiliyorsa çizgi çizilir ve taşlar kaldırılır.
+Çizginin, tahtanın çevresindeki boş kenardan geçebileceğini unutmayın.
+
+Takılırsanız İpucu özelliği kaldırılabilecek iki taşı gösterir. Yapılacak hamle kalmadığında tahtada hâlâ taş varsa oyun biter.
+Geri al, İpucu ya da Yinele özelliklerini kullanırsanız oyundan puan alamazsınız.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Oyun</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>Get &amp;hint</source>
+        <translation>İ&amp;pucu</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>Yeni &amp;oyun</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart game</source>
+        <translation>Oyunu &amp;baştan başlat</translation>
+    </message>
+    <message>
+        <source>&amp;Is game solvable?</source>
+        <translation>Çözümü &amp;var mı?</translation>
+    </message>
+    <message>
+        <source>Hall of &amp;Fame</source>
+        <translation>Onur &amp;listesi</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Seçenekler</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Boyut</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Hız</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Zorluk</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Kurallar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Kelvaro &amp;hakkında</translation>
+    </message>
+    <message>
+        <source>Cheat mode</source>
+        <translation>Hile modu</translation>
+    </message>
+    <message>
+        <source>This game is solveable</source>
+        <translation>Bu oyunun çözümü var</translation>
+    </message>
+    <message>
+        <source>This game is NOT solveable</source>
+        <translation>Bu oyunun çözümü YOK</translation>
+    </message>
+    <message>
+        <source>The search gave up before it could tell whether this game is solveable</source>
+        <translation>Arama, bu oyunun çözümü olup olmadığını anlayamadan vazgeçti</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Oyun kuralları</translation>
+    </message>
+    <message>
+        <source>Your time: %1:%2:%3</source>
+        <translation>Süreniz: %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>End of game</source>
+        <translation>Oyun bitti</translation>
+    </message>
+    <message>
+        <source>No more moves possible!</source>
+        <translation>Yapılacak hamle kalmadı!</translation>
+    </message>
+</context>
+</TS>
