@@ -160,6 +160,11 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licence %1</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
