@@ -9,6 +9,7 @@
 #include "app/quitsignals.h"
 #include "app/singlelaunch.h"
 #include "fame/fametable.h"
+#include "fame/famewnd.h"
 #include "platform/platformcodes.h"
 #include "platform/resources.h"
 #include "platform/startupnotification.h"
@@ -57,8 +58,11 @@ TApp::TApp(int* argc, char** argv)
                      [this] { quitInOrder(); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, launch.get(),
                      [this](QSessionManager&) {
-                         // The session may end the process once this returns: the options go
-                         // now; the quit follows from the queue.
+                         // The session may end the process once this returns: a win whose
+                         // name box is open, then the options, go now; the quit follows from
+                         // the queue.
+                         for (platform::Window* w : platform::Window::Windows())
+                             if (auto* fame = dynamic_cast<FameWnd*>(w)) fame->KeepNewEntry(true);
                          if (mainWindow) mainWindow->SaveOptions();
                          quitInOrder();
                      });

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 using platform::Rect;
@@ -257,14 +258,33 @@ void FameWnd::ReadScore() {
 }
 
 void FameWnd::WriteScore() {
+    writeTable(false);
+}
+
+void FameWnd::writeTable(bool quitting) {
     const settings::SaveResult saved = table.WriteScore();
     if (saved.ok()) return;
     std::string dir;
     const std::string path =
         platform::FindSettingsDirectory(&dir) ? dir + "/" + TPreferences::kFileName : std::string();
-    (new platform::Alert(tr("Information").toStdString(),
-                         SaveFailureText(saved, path).toStdString()))
-        ->Go();
+    const std::string text = SaveFailureText(saved, path).toStdString();
+    if (quitting)
+        std::fprintf(stderr, "kelvaro: %s\n", text.c_str());
+    else
+        (new platform::Alert(tr("Information").toStdString(), text))->Go();
+}
+
+void FameWnd::KeepNewEntry(bool quitting) {
+    if (newRank == -2 || entryKept) return;
+    entryKept = true;
+    // Kept with its length: any text the field holds, NUL included, is stored.
+    table.SetName(newRank, nameControl->text().toStdString());
+    writeTable(quitting);
+}
+
+bool FameWnd::QuitRequested() {
+    KeepNewEntry(true);
+    return Window::QuitRequested();
 }
 
 void FameWnd::AddScore(int score, int time, int width, int height) {
@@ -274,11 +294,7 @@ void FameWnd::AddScore(int score, int time, int width, int height) {
 void FameWnd::MessageReceived(platform::Message* message) {
     switch (message->what) {
     case MSG_FAME_OK:
-        if (newRank != -2) {
-            // Kept with its length: any text the field holds, NUL included, is stored.
-            table.SetName(newRank, nameControl->text().toStdString());
-            WriteScore();
-        }
+        KeepNewEntry(false);
         Hide();
         if (newScore >= 0 && parent) parent->PostMessage(MSG_NEW_GAME);
         // Nothing refers to the window any more; it goes once this handler has returned.
@@ -290,7 +306,8 @@ void FameWnd::MessageReceived(platform::Message* message) {
         Quit();
         break;
     case B_QUIT_REQUESTED:
-        // Closed by the desktop or by the application quitting: nothing is written or posted.
+        // Closed by the desktop: the new entry is kept as by OK, but no new game is dealt.
+        KeepNewEntry(false);
         Window::MessageReceived(message);
         break;
     default:

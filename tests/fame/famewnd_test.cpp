@@ -408,7 +408,16 @@ TEST_F(FameTest, ResetEmptiesTheTableAndLeavesTheOldKeys) {
     EXPECT_EQ(cellText(0, 1), "1");
 }
 
-TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
+// Other messages do nothing. Closed by the desktop, the window keeps a new entry with the
+// name typed so far, as OK would, but deals no new game; without a new entry it writes nothing.
+TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseKeepsOnlyANewEntry) {
+    open(-1, -1, -1, -1);
+    fame->Show();
+    fame->close();
+    pump();
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_EQ(storedInt("Anzahl"), -999);
+
     open(400);
     fame->Show();
     fame->PostMessage(MSG_NEW_GAME);
@@ -416,12 +425,16 @@ TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
     pump();
     ASSERT_FALSE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
+    EXPECT_EQ(storedInt("Anzahl"), -999);
 
+    fame->NameControl()->setText(QStringLiteral("Ma"));
     fame->close();
     pump();
     EXPECT_TRUE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
-    EXPECT_EQ(storedInt("Anzahl"), -999);
+    EXPECT_EQ(storedInt("Anzahl"), 1);
+    EXPECT_EQ(storedInt("P0"), 400);
+    EXPECT_EQ(storedString("N0"), "Ma");
 }
 
 // Every alert that opens while it lives is recorded and closed with its button.
