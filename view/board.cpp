@@ -11,8 +11,12 @@
 #include <sys/times.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
+
+#include <QCoreApplication>
 
 using platform::Bitmap;
 using platform::Point;
@@ -47,9 +51,20 @@ std::uint32_t processTimesSeed() {
     return static_cast<std::uint32_t>(times(&t));
 }
 
-int32_t now() {
-    return static_cast<int32_t>(std::time(nullptr));
+std::int64_t systemClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
+
+// a / b rounded down, for any sign of a (b > 0).
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b < 0 ? 1 : 0);
+}
+
+constexpr platform::Color kPausedTextColor{255, 255, 255, 255};
+constexpr float kPausedTextSize = 18; // pixels, on a board wide enough for it
+constexpr float kPausedTextMinSize = 6;
 
 Rect faceBounds(float w, float h) {
     return Rect(0, 0, w - 1, h - 1);
@@ -236,6 +251,15 @@ const Bitmap* Board::Tile(int face) const {
 }
 
 void Board::Draw(Rect update) {
+    if (IsPaused()) {
+        // Nothing of the game: the felt (already there) and the notice.
+        const Point baseline = placePausedText();
+        SetHighColor(kPausedTextColor);
+        SetDrawingMode(platform::B_OP_OVER);
+        DrawString(PausedText(), baseline);
+        SetDrawingMode(platform::B_OP_COPY);
+        return;
+    }
     for (int32_t x = 0; x < GetWidth(); ++x) {
         for (int32_t y = 0; y < GetHeight(); ++y) {
             const int32_t id = GetField(x, y);
@@ -398,6 +422,12 @@ void Board::newGame() {
     // The line is forgotten, not erased: the redraw of the whole view paints over it.
     clearHistory();
     game.newGame();
+    // The board's clock governs: the game starts at this whole second by it (as time() gives
+    // it), with nothing paused yet.
+    const std::int64_t now = nowMs();
+    game.SetStartTime(static_cast<int32_t>(floorDiv(now, 1000)));
+    unplayedMs = 0;
+    if (IsPaused()) pausedSince = now;
     redrawAll();
 }
 
@@ -452,6 +482,12 @@ void Board::MouseDown(Point where) {
     GetMouse(&location, &buttons);
     // The mouse takes over from the keyboard: its frame goes.
     setFocusShown(false);
+    if (IsPaused()) {
+        // Any press on the paused board goes on, and plays nothing.
+        SetPaused(false);
+        if (pauseHandler) pauseHandler();
+        return;
+    }
     const int32_t cx = ColumnAt(where.x);
     const int32_t cy = RowAt(where.y);
     if (buttons & platform::B_PRIMARY_MOUSE_BUTTON) primaryPress(cx, cy);
@@ -498,7 +534,7 @@ void Board::SetMarked(int32_t x, int32_t y, bool flag) {
 void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
     const int32_t width = GetWidth();
     const int32_t height = GetHeight();
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0 || IsPaused()) return;
     int32_t x = focusX;
     int32_t y = focusY;
     switch (key) {
@@ -597,7 +633,7 @@ void Board::Marked(int32_t x, int32_t y) {
     int32_t hx1, hy1, hx2, hy2;
     Path hint;
     if (!getHint_I(hx1, hy1, hx2, hy2, hint)) {
-        gameTime = now() - game.GetStartTime();
+        gameTime = getCurrentTime();
         postTime(MSG_END_OF_GAME, gameTime);
     }
     if (moveHandler) moveHandler();
@@ -627,9 +663,74 @@ void Board::Pulse() {
 }
 
 int32_t Board::getTimeForGame() const {
-    return tilesLeft() != 0 ? now() - game.GetStartTime() : gameTime;
+    return tilesLeft() != 0 ? getCurrentTime() : gameTime;
 }
 
 int32_t Board::getCurrentTime() const {
-    return now() - game.GetStartTime();
+    const std::int64_t seconds = floorDiv(PlayedMs(), 1000);
+    return static_cast<int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+std::int64_t Board::nowMs() const {
+    return wallClock ? wallClock() : systemClockMs();
+}
+
+std::int64_t Board::PlayedMs() const {
+    const std::int64_t now = IsPaused() ? pausedSince : nowMs();
+    return now - std::int64_t(game.GetStartTime()) * 1000 - unplayedMs;
+}
+
+void Board::SetPlayedMs(std::int64_t ms) {
+    // The start time holds whole seconds; the rest of a second goes to unplayedMs.
+    const std::int64_t now = IsPaused() ? pausedSince : nowMs();
+    const std::int64_t start = floorDiv(now - ms, 1000);
+    game.SetStartTime(static_cast<int32_t>(start));
+    unplayedMs = now - ms - start * 1000;
+}
+
+// ---------------------------------------------------------------- pause
+
+const char Board::kPausedText[] = QT_TRANSLATE_NOOP("Board", "Paused — press P to go on");
+
+std::string Board::PausedText() const {
+    return QCoreApplication::translate("Board", kPausedText).toStdString();
+}
+
+void Board::SetPaused(bool paused) {
+    if (paused == IsPaused()) return;
+    const std::int64_t now = nowMs();
+    if (paused) {
+        // A line shown now would come back with the tiles only to vanish at once.
+        undrawArrow();
+        pausedSince = now;
+    } else {
+        // The whole pause is taken off, whatever the wall clock did meanwhile (set back or
+        // on): the time played goes on exactly from where it stood.
+        unplayedMs += now - pausedSince;
+        pausedSince = -1;
+    }
+    redrawAll();
+}
+
+Point Board::placePausedText() {
+    const std::string text = PausedText();
+    const Rect bounds = Bounds();
+    const float room = bounds.Width() + 1 - 2 * BOARD_MARGIN;
+    float size = kPausedTextSize;
+    SetFontBold(true);
+    SetFontSize(size);
+    while (size > kPausedTextMinSize && StringWidth(text) > room)
+        SetFontSize(--size);
+    const platform::View::FontHeight height = GetFontHeight();
+    const float x = bounds.left + (bounds.Width() + 1 - StringWidth(text)) / 2;
+    const float y = bounds.top + (bounds.Height() + 1 + height.ascent - height.descent) / 2;
+    return Point(std::floor(x), std::floor(y));
+}
+
+Rect Board::PausedTextFrame() {
+    const Point baseline = placePausedText();
+    const platform::View::FontHeight height = GetFontHeight();
+    return Rect(baseline.x, baseline.y - height.ascent, baseline.x + StringWidth(PausedText()),
+                baseline.y + height.descent);
 }

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>متوقف مؤقتًا — اضغط P للمتابعة</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>No more moves possible!</source>
         <translation>لم تعد هناك حركات ممكنة!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;إيقاف مؤقت</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pozastaveno — pokračujte klávesou P</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Když použijete Zpět, Poradit tah nebo Znovu, nezískáte za hru žádné body
     <message>
         <source>No more moves possible!</source>
         <translation>Už není možný žádný tah!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pozas&amp;tavit</translation>
     </message>
 </context>
 </TS>

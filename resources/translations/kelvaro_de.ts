@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pause — weiter mit P</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Information</source>
@@ -287,6 +294,10 @@ Wenn du Rückgängig, Tipp oder Wiederholen benutzt, kommt das Spiel nicht in di
     <message>
         <source>No more moves possible!</source>
         <translation>Keine Züge mehr möglich!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>En pausa — pulsa P para continuar</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Si usas Deshacer, Pista o Rehacer, la partida no suma puntos.</translation>
     <message>
         <source>No more moves possible!</source>
         <translation>¡No quedan movimientos posibles!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
     </message>
 </context>
 </TS>

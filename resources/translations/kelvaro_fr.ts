@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>En pause — appuyez sur P pour reprendre</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     <message>
         <source>No more moves possible!</source>
         <translation>Plus aucun coup possible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 </TS>

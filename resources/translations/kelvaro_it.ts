@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>In pausa — premi P per continuare</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Se usi Annulla, Suggerisci una mossa o Ripeti, la partita non dà punti.</transl
     <message>
         <source>No more moves possible!</source>
         <translation>Non ci sono più mosse possibili!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>一時停止中 — P キーで再開</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>No more moves possible!</source>
         <translation>もう取り除ける牌がありません！</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
     </message>
 </context>
 </TS>

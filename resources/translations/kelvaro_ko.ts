@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>일시 정지됨 — P 키를 누르면 계속합니다</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>No more moves possible!</source>
         <translation>더 이상 없앨 수 있는 패가 없습니다!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>일시 정지(&amp;P)</translation>
     </message>
 </context>
 </TS>

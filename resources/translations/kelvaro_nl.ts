@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Gepauzeerd — druk op P om verder te gaan</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Als je Ongedaan maken, Tip of Herhalen gebruikt, levert het spel geen punten op.
     <message>
         <source>No more moves possible!</source>
         <translation>Geen zetten meer mogelijk!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
     </message>
 </context>
 </TS>

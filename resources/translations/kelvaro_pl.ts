@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pauza — naciśnij P, aby kontynuować</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Jeśli użyjesz funkcji Cofnij, Podpowiedź lub Ponów, gra nie przyniesie punkt
     <message>
         <source>No more moves possible!</source>
         <translation>Nie ma już możliwych ruchów!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uza</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pausado — pressione P para continuar</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Se você usar Desfazer, Dica ou Refazer, o jogo não vale pontos.</translation>
     <message>
         <source>No more moves possible!</source>
         <translation>Não há mais jogadas possíveis!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
     </message>
 </context>
 </TS>

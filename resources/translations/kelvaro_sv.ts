@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pausat — tryck på P för att fortsätta</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Om du använder Ångra, Ledtråd eller Gör om ger spelet inga poäng.</translat
     <message>
         <source>No more moves possible!</source>
         <translation>Inga fler drag möjliga!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Paus</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Duraklatıldı — devam etmek için P&apos;ye basın</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ Geri al, İpucu ya da Yinele özelliklerini kullanırsanız oyundan puan alamazs
     <message>
         <source>No more moves possible!</source>
         <translation>Yapılacak hamle kalmadı!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Duraklat</translation>
     </message>
 </context>
 </TS>

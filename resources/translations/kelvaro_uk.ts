@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Пауза — натисніть P, щоб продовжити</translation>
+    </message>
+</context>
+<context>
     <name>FameWnd</name>
     <message>
         <source>Rank</source>
@@ -287,6 +294,10 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>No more moves possible!</source>
         <translation>Ходів більше немає!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>П&amp;ауза</translation>
     </message>
 </context>
 </TS>
