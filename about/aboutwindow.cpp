@@ -80,10 +80,14 @@ namespace {
 } // namespace
 
 QString TAboutWindow::Text() {
-    // Lines: title, empty, maker, first link, second link, empty, version.
+    // Lines: title, empty, maker, licence with the homepage, second link, empty, version.
     QStringList lines = QString::fromUtf8(kelvaro::kAboutText).split(QLatin1Char('\n'));
     if (lines.size() != 7) return QString::fromUtf8(kelvaro::kAboutText);
     lines[2] = tr(kelvaro::kAboutMaker);
+    // The homepage ends the line: a link runs to the end of its line.
+    //: %1 is the licence's name, such as MIT.
+    lines[3] = tr("%1 licence").arg(QString::fromUtf8(kelvaro::kAboutLicense)) +
+               QStringLiteral(", ") + QString::fromUtf8(kelvaro::kAboutHomepage);
     lines[6] = tr("Version %1").arg(QString::fromUtf8(kelvaro::kAboutVersion));
     return lines.join(QLatin1Char('\n'));
 }

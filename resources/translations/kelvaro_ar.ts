@@ -275,6 +275,11 @@
         <translation>الإصدار %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>ترخيص %1</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>يُفتح في متصفح الويب</translation>
     </message>

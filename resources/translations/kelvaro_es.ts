@@ -275,6 +275,11 @@
         <translation>Versión %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licencia %1</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>Se abre en el navegador web</translation>
     </message>

@@ -275,6 +275,11 @@
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licence %1</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>S'ouvre dans le navigateur web</translation>
     </message>

@@ -275,6 +275,11 @@
         <translation>バージョン %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 ライセンス</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>ウェブブラウザーで開きます</translation>
     </message>

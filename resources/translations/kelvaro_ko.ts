@@ -275,6 +275,11 @@
         <translation>버전 %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 라이선스</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>웹 브라우저에서 열립니다</translation>
     </message>

@@ -275,6 +275,11 @@
         <translation>Версия %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Лицензия %1</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>Откроется в браузере</translation>
     </message>

@@ -275,6 +275,11 @@
         <translation>Sürüm %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 lisansı</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>Web tarayıcısında açılır</translation>
     </message>

@@ -275,6 +275,11 @@
         <translation>Версія %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Ліцензія %1</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>Відкриється у браузері</translation>
     </message>

@@ -275,6 +275,11 @@
         <translation>版本 %1</translation>
     </message>
     <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 许可证</translation>
+    </message>
+    <message>
         <source>Opens in the web browser</source>
         <translation>在网页浏览器中打开</translation>
     </message>
