@@ -461,7 +461,7 @@ TEST_F(AboutTest, TabReachesBothLinksAndReturnOrSpaceOpensThem) {
     const struct {
         Qt::Key key;
         QString opened;
-    } cases[] = {{Qt::Key_Return, "http://one.example/a"}, {Qt::Key_Space, "http://two.example"}};
+    } cases[] = {{Qt::Key_Return, "https://one.example/a"}, {Qt::Key_Space, "http://two.example"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opened.toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -499,12 +499,14 @@ TEST_F(AboutTest, LinksIconAndTextAreNamedForScreenReaders) {
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(catcher.urls, QStringList{link->Address()});
     }
-    EXPECT_EQ(links, (QStringList{"http://one.example/a", "http://two.example"}));
+    EXPECT_EQ(links, (QStringList{"https://one.example/a", "http://two.example"}));
 
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(window.data());
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->role(), QAccessible::Dialog);
-    EXPECT_EQ(about->text(QAccessible::Description), "Kelvaro. Made by us. Version 0.9");
+    // The text without the lines that are links alone (the licence line keeps its link).
+    EXPECT_EQ(about->text(QAccessible::Description).toStdString(),
+              "Kelvaro. Made by us. MIT licence, https://one.example/a. Version 0.9");
     bool icon = false;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
