@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,6 +96,8 @@ View::View(Rect frame, const char* name, std::uint32_t resizingMode, std::uint32
     setGeometry(g);
     backing_ = newBacking(g.size().expandedTo(QSize(0, 0)), float(devicePixelRatioF()));
     backing_.fill(viewColor_.ToQColor());
+    font_ = QGuiApplication::font();
+    font_.setPixelSize(12);
 }
 
 QImage View::newBacking(QSize size, float ratio) {
@@ -651,6 +654,40 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     p.drawImage(dst, bitmap->Image(), src);
     QRect touched = dst.toAlignedRect();
     touch(touched);
+}
+
+void View::SetFontSize(float pixels) {
+    font_.setPixelSize(std::max(1, int(std::lround(pixels))));
+}
+
+void View::SetFontBold(bool bold) {
+    font_.setBold(bold);
+}
+
+View::FontHeight View::GetFontHeight() const {
+    const QFontMetricsF metrics(font_);
+    return FontHeight{float(metrics.ascent()), float(metrics.descent()), float(metrics.leading())};
+}
+
+float View::StringWidth(std::string_view text) const {
+    return float(QFontMetricsF(font_).horizontalAdvance(
+        QString::fromUtf8(text.data(), qsizetype(text.size()))));
+}
+
+void View::DrawString(std::string_view text, Point baseline) {
+    materializePending();
+    QImage& img = target();
+    if (img.isNull() || text.empty()) return;
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QPainter p(&img);
+    preparePainter(p);
+    // Glyphs are smoothed; the geometry of everything else stays exact.
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(font_);
+    p.setPen(drawingColor(highColor_, mode_, img));
+    p.drawText(QPointF(baseline.x, baseline.y), s);
+    const QRectF box = QFontMetricsF(font_).boundingRect(s).translated(baseline.x, baseline.y);
+    touch(box.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void View::DrawBitmap(const Bitmap* bitmap, Rect destination) {

@@ -7,11 +7,13 @@
 #include "platform/point.h"
 #include "platform/rect.h"
 #include "platform/view.h"
+#include "view/boardaccessible.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The board view. It owns one Game (the cells, the history, the clock's start, the level)
@@ -178,11 +180,40 @@ public:
 
     // --- Clock
 
-    // Seconds of the game as the clock shows them: since the deal while tiles are left, the
-    // fixed playing time once the board is empty.
+    // The clock counts the time played: the time since the deal less the time paused. It reads
+    // the wall clock in milliseconds; without a pause it shows what time() minus the game's
+    // start time gives.
+
+    // Seconds of the game as the clock shows them: the seconds played while tiles are left,
+    // the fixed playing time once the board is empty.
     std::int32_t getTimeForGame() const;
-    // Seconds since the deal, whatever the board holds.
+    // Seconds played since the deal, whatever the board holds.
     std::int32_t getCurrentTime() const;
+    // Milliseconds played since the deal; they stand still while the game is paused.
+    std::int64_t PlayedMs() const;
+    // The clock goes on from `ms` played (a restored game); it keeps running or standing as
+    // it does.
+    void SetPlayedMs(std::int64_t ms);
+    // Where the clock reads the time: milliseconds since 1970 (the system clock) unless a test
+    // gives another. A new clock takes effect at the next deal or SetPlayedMs.
+    using Clock = std::function<std::int64_t()>;
+    void SetClock(Clock clock) { wallClock = std::move(clock); }
+
+    // --- Pause
+
+    // While paused the board shows only the felt and, in its middle, kPausedText; no tile, no
+    // selection, no line, no keyboard frame. Presses and keys play nothing and the clock stands
+    // still. Pausing erases a line now shown (and the highlights along it); the selection and
+    // the other highlights come back when the game goes on, and every pixel with them. A press
+    // on the paused board goes on and then tells the pause handler.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return pausedSince >= 0; }
+    void SetPauseHandler(std::function<void()> handler) { pauseHandler = std::move(handler); }
+    // What the paused board says, in English; it is shown in the interface language.
+    static const char kPausedText[];
+    // The text as drawn, and the rectangle it is drawn in (empty without a grid).
+    std::string PausedText() const;
+    platform::Rect PausedTextFrame();
 
     // --- Read access for the window and tests
 
@@ -203,6 +234,9 @@ public:
     std::int32_t PulseTime() const { return pulseTime; }
 
 protected:
+    // The framed cell gets the accessibility focus back with the keyboard focus.
+    void focusInEvent(QFocusEvent* event) override;
+
     Game game; // the game shown
 
     // What the player sees, not game state: undo leaves it alone. Invariants: `marks` has
@@ -231,6 +265,18 @@ protected:
 
 private:
     std::function<void()> moveHandler;
+    std::function<void()> pauseHandler;
+    // The clock (PlayedMs): played = now - start - unplayedMs, with "now" the moment the pause
+    // began while paused (pausedSince, -1 when not paused). unplayedMs gathers the paused time
+    // since the deal, and the part of a second that a restored game's start time cannot hold.
+    Clock wallClock;
+    std::int64_t unplayedMs = 0;
+    std::int64_t pausedSince = -1;
+    std::int64_t nowMs() const;
+    // Fits the notice's font to the board's width and gives where its baseline starts.
+    platform::Point placePausedText();
+    // What a screen reader is told: the board as a table, the moves in words.
+    std::unique_ptr<BoardAccessibility> accessibility;
     // The keyboard's cell and whether its frame is shown: what the player sees, not game
     // state, so undo and new deals leave it alone.
     std::int32_t focusX = 0;

@@ -170,6 +170,7 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
         {MSG_RESTART, "Restart game", "Ctrl+T"},
         {MSG_SOLVABLE, "Is game solvable?", ""},
         {MSG_HALL_OF_FAME, "Hall of Fame", "Ctrl+F"},
+        {MSG_PAUSE, "Pause", "P"},
         {MSG_RULES, "Rules", ""},
         {B_ABOUT_REQUESTED, "About", "Ctrl+B"},
     };
@@ -209,7 +210,10 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
         game.push_back(a->isSeparator() ? "-" : visibleText(a));
     EXPECT_EQ(game, (std::vector<std::string>{"Undo", "Redo", "-", "Get hint", "-", "New game",
                                               "Restart game", "-", "Is game solvable?", "-",
-                                              "Hall of Fame"}));
+                                              "Hall of Fame", "-", "Pause"}));
+    EXPECT_TRUE(window->ItemFor(MSG_PAUSE)->isCheckable());
+    EXPECT_EQ(window->ItemFor(MSG_PAUSE)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
 }
 
 // Alt plus the underlined letter opens a menu or chooses an item, so within the menu bar and
@@ -256,6 +260,9 @@ TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {
         for (const QKeySequence& binding : QKeySequence::keyBindings(key))
             cases.emplace_back(binding, code);
     }
+    // Last, since the first pauses (and so disables Undo, Redo ...) and the second goes on.
+    cases.emplace_back(QKeySequence(Qt::Key_P), MSG_PAUSE);
+    cases.emplace_back(QKeySequence(Qt::Key_Pause), MSG_PAUSE);
 
     // A key bound to two items would trigger neither.
     for (const auto& [key, code] : cases) {
