@@ -740,6 +740,7 @@ void Board::SetPaused(bool paused) {
         pausedSince = -1;
     }
     redrawAll();
+    accessibility->Paused(paused);
 }
 
 Point Board::placePausedText() {

@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>أُبرزت %1، %2 من القطع</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>مخفية، %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>اللوحة، %1 في %2، متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>تستمر اللعبة</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

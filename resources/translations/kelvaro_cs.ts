@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 zvýrazněn, kamenů: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>skryté, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Hrací plocha, %1 krát %2, pozastaveno</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Hra pokračuje</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 hervorgehoben, %2 Steine</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>verdeckt, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Spielfeld, %1 mal %2, pausiert</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Das Spiel geht weiter</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 resaltada, %2 fichas</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>oculta, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Tablero, %1 por %2, en pausa</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partida sigue</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 を強調表示、%2 枚</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>非表示、%1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>盤、%1 × %2、一時停止中</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>ゲームを再開しました</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 강조됨, 패 %2개</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>숨김, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>판, %1 × %2, 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>게임을 계속합니다</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 gemarkeerd, %2 stenen</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>verborgen, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Speelbord, %1 bij %2, gepauzeerd</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Het spel gaat verder</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

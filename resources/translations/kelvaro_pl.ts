@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 wyróżniony, kamieni: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>ukryte, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Plansza, %1 na %2, wstrzymana</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Gra toczy się dalej</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

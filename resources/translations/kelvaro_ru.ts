@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 выделена, костей: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>скрыто, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Поле %1 на %2, пауза</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Игра продолжается</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

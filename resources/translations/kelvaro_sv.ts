@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 markerad, %2 brickor</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>dold, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Spelplan, %1 gånger %2, pausad</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Spelet fortsätter</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

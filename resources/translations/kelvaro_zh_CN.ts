@@ -97,6 +97,18 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>已高亮 %1，共 %2 张</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>已隐藏，%1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>棋盘，%1 × %2，已暂停</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>游戏继续</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -253,6 +253,28 @@ TEST_F(BoardAccessibilityFixture, TheLastPairSaysTheBoardIsClear) {
     EXPECT_EQ(table()->text(QAccessible::Name), "Board, 18 by 8, 0 tiles left");
 }
 
+// A paused board tells nothing of the position, as it shows nothing: every cell is named
+// hidden (and renamed, so that no screen reader keeps the old names), the board paused.
+TEST_F(BoardAccessibilityFixture, APausedBoardHidesEveryCellsTile) {
+    board->SetPaused(true);
+    pump();
+    EXPECT_EQ(announcer->Sent().back(), "Paused — press P to go on");
+    EXPECT_EQ(cell(4, 3)->text(QAccessible::Name), "hidden, row 4, column 5");
+    EXPECT_EQ(cell(1, 0)->text(QAccessible::Name), "hidden, row 1, column 2");
+    EXPECT_EQ(table()->text(QAccessible::Name), "Board, 18 by 8, paused");
+    int renamed = 0;
+    for (const Seen& e : events)
+        renamed += e.type == QAccessible::NameChanged && e.child >= 0;
+    EXPECT_EQ(renamed, 18 * 8);
+
+    board->SetPaused(false);
+    pump();
+    EXPECT_EQ(announcer->Sent().back(), "The game goes on");
+    EXPECT_EQ(cell(4, 3)->text(QAccessible::Name), "Character 1, row 4, column 5");
+    EXPECT_EQ(table()->text(QAccessible::Name),
+              QString("Board, 18 by 8, %1 tiles left").arg(board->tilesLeft()));
+}
+
 // A new size makes new cells: none of the old size stands for a cell of the new one.
 TEST_F(BoardAccessibilityFixture, ANewSizeMakesNewCells) {
     QAccessibleInterface* old = cell(17, 7);
