@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Made by the Kelvaro developers</source>
-        <translation>Gemaakt door de ontwikkelaars van Kelvaro</translation>
+        <translation>Door de ontwikkelaars van Kelvaro</translation>
     </message>
     <message>
         <source>Version %1</source>
