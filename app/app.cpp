@@ -13,6 +13,7 @@
 #include "fame/famewnd.h"
 #include "platform/platformcodes.h"
 #include "platform/resources.h"
+#include "platform/startupnotification.h"
 #include "settings/tpreferences.h"
 
 #include <QApplication>
@@ -98,6 +99,11 @@ SingleLaunch::Claim TApp::claimLaunch(const LaunchDetails& details) {
     const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     launch->SetActivationToken(wayland ? details.waylandToken : details.x11StartupId);
     return launch->claim();
+}
+
+void TApp::EndLaunchFeedback(const LaunchDetails& details) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform::EndStartupNotification(details.x11StartupId);
 }
 
 void TApp::ReadyToRun() {

@@ -39,6 +39,9 @@ public:
     };
     SingleLaunch::Claim claimLaunch(const LaunchDetails& details);
     SingleLaunch::Claim claimLaunch();
+    // For a start that ends without a window: tells an X11 desktop that its launch is over, so
+    // the launcher stops showing that the game is starting (platform::EndStartupNotification).
+    void EndLaunchFeedback(const LaunchDetails& details);
 
     // Removes what killed saves left in the settings folder, then opens the main window at
     // (100, 100)-(699, 514).

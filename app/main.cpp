@@ -49,9 +49,11 @@ int main(int argc, char** argv) {
         app->Run();
         break;
     case SingleLaunch::Claim::HandedOver:
+        app->EndLaunchFeedback(launch);
         break;
     case SingleLaunch::Claim::Failed:
         // No window and no hand-over: a launcher must be able to tell (standard error says why).
+        app->EndLaunchFeedback(launch);
         status = 1;
         break;
     }

@@ -7,6 +7,7 @@
 #include "codes/messagecodes.h"
 #include "codes/options.h"
 #include "fame/famewnd.h"
+#include "platform/accessibility.h"
 #include "platform/alert.h"
 #include "platform/application.h"
 #include "platform/platformcodes.h"
@@ -172,8 +173,11 @@ TMainWindow::TMainWindow(Rect frame)
 
     const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());
     const Rect texts = boxBounds.InsetByCopy(6, 2);
-    timeView = new QLabel(box);
-    modeView = new QLabel(box);
+    // The status line speaks only when asked: the clock is read on demand, and Cheat mode is
+    // announced once when it comes on.
+    platform::SetAccessibleRole(box, QAccessible::StatusBar);
+    timeView = new platform::StatusText(tr("Your time"), box);
+    modeView = new platform::StatusText(tr("Cheat mode"), box);
     timeView->setTextFormat(Qt::PlainText);
     modeView->setTextFormat(Qt::PlainText);
     timeView->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -333,6 +337,9 @@ std::string TMainWindow::ModeText() const {
 }
 
 void TMainWindow::setCheated(bool on) {
+    if (on && !cheated)
+        if (platform::Announcer* announcer = platform::Announcer::Of(this))
+            announcer->Say(tr("Cheat mode: this game scores 0"));
     cheated = on;
     modeView->setText(on ? tr("Cheat mode") : QString());
 }

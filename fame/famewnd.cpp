@@ -10,14 +10,21 @@
 #include "platform/view.h"
 #include "settings/tpreferences.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -90,13 +97,170 @@ Rect cellRect(int column, int row) {
     return Rect(RL[column], 15 * row + 10, RR[column], 15 * row + 23);
 }
 
+// The grid as a screen reader reads it: a table of the ten entries (rows) under the six
+// titles (column headers). The widget holds the text cells, which show the grid, at the same
+// place in the window as before (it covers the window's top-left corner and draws nothing of
+// its own); the table's cells are made from the texts, so that the new entry's cell under
+// "Player" reads what the name field holds while the field itself stays a focusable child of
+// the window, named "Your name".
+class FameGrid : public QWidget {
+public:
+    std::array<std::array<QString, kColumns>, kRows> texts; // row 0: the titles
+    std::array<bool, kRows> hasEntry{};
+    QPointer<QLineEdit> nameField;
+    int nameRow = -1; // the grid row of the name field, -1 without one
+};
+
+// A title (row 0) or an entry's cell (rows 1 to 10) of the grid's table.
+class FameCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    FameCellAccessible(FameGrid* grid, int row, int column)
+        : grid(grid), row(row), column(column) {}
+
+    bool isValid() const override { return grid; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return grid && grid->window() ? grid->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return grid ? QAccessible::queryAccessibleInterface(grid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!grid || t != QAccessible::Name) return QString();
+        if (row == grid->nameRow && column == kPlayerColumn)
+            return grid->nameField ? grid->nameField->text() : QString();
+        // An empty row says so in its first cell after the rank.
+        if (row > 0 && !grid->hasEntry[row] && column == kScoreColumn)
+            return FameWnd::tr("no entry");
+        return grid->texts[row][column];
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!grid) return QRect();
+        const QRect r = cellRect(column, row).ToQRect();
+        return QRect(grid->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override {
+        return row == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableCellInterface && row > 0)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column; }
+    int rowIndex() const override { return row - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<FameGrid> grid;
+    int row;
+    int column;
+};
+
+// The table: the six titles first, then the entries row by row.
+class FameTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit FameTableAccessible(FameGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                ids[row][column] = QAccessible::registerAccessibleInterface(
+                    new FameCellAccessible(grid, row, column));
+    }
+    ~FameTableAccessible() override {
+        for (const auto& row : ids)
+            for (QAccessible::Id id : row)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface* cell(int row, int column) const {
+        if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return nullptr;
+        return QAccessible::accessibleInterface(ids[row][column]);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return FameWnd::tr("Hall of fame");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return kRows * kColumns; }
+    QAccessibleInterface* child(int index) const override {
+        return cell(index / kColumns, index % kColumns);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                if (cell(row, column) == child) return row * kColumns + column;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return row >= 0 ? cell(row + 1, column) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return column >= 0 && column < kColumns ? FameWnd::tr(CA[column]) : QString();
+    }
+    QString rowDescription(int) const override { return QString(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return kColumns; }
+    int rowCount() const override { return kRows - 1; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    std::array<std::array<QAccessible::Id, kColumns>, kRows> ids{};
+};
+
+QList<QAccessibleInterface*> FameCellAccessible::columnHeaderCells() const {
+    QAccessibleInterface* table = parent();
+    if (!table) return {};
+    QAccessibleInterface* title = static_cast<FameTableAccessible*>(table)->cell(0, column);
+    return title ? QList<QAccessibleInterface*>{title} : QList<QAccessibleInterface*>{};
+}
+
+QAccessibleInterface* fameFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (auto* grid = dynamic_cast<FameGrid*>(static_cast<QWidget*>(object)))
+        return new FameTableAccessible(grid);
+    return nullptr;
+}
+
 } // namespace
 
 FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int height)
     : Window(Rect(0, 0, 390, 210), tr("Kelva-Fame").toUtf8().constData(), platform::B_MODAL_WINDOW,
              platform::B_NOT_RESIZABLE),
       parent(parent_), newScore(score) {
-    // No close button: OK or Reset ends the window.
+    static const bool accessible = (QAccessible::installFactory(fameFactory), true);
+    (void)accessible;
+    // No close button: OK or Reset ends the window, and Escape does as OK does.
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     // A child of the main window for the window system: kept over it, placed by it on Wayland.
     SetParentWindow(parent_);
@@ -131,6 +295,9 @@ FameWnd::FameWnd(platform::Window* parent_, int score, int time, int width, int 
     background->AddChild(ok, Rect(middle - okHalf, buttonTop + 1, middle + okHalf,
                                   buttonTop + 1 + float(okSize.height())));
     SetDefaultButton(ok);
+    // A new entry's name is kept by Escape as by OK: nothing typed is lost.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, ok, &QPushButton::click);
 
     if (newRank == -2) {
         ok->setFocus();
@@ -152,12 +319,28 @@ FameWnd::~FameWnd() = default;
 // Column by column, each top to bottom. Texts come from the settings file or the player, so
 // every cell shows them as plain text.
 void FameWnd::buildGrid(platform::View* background) {
+    // The text cells lie in the grid's widget, which covers the window from its top-left
+    // corner down to the grid's last row, so each keeps its place in the window.
+    auto* grid = new FameGrid;
+    background->AddChild(grid, Rect(0, 0, Bounds().right, cellRect(0, kRows - 1).bottom));
+    for (int row = 0; row < kRows; ++row) {
+        grid->hasEntry[row] = row >= 1 && row - 1 < table.Count();
+        for (int column = 0; column < kColumns; ++column)
+            grid->texts[row][column] = cellText(column, row);
+    }
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             const Rect cell = cellRect(column, row);
             if (column == kPlayerColumn && row >= 1 && row - 1 == newRank) {
                 nameControl = new QLineEdit;
+                nameControl->setAccessibleName(tr("Your name"));
+                nameControl->setAccessibleDescription(
+                    tr("Your result is number %1 of the hall of fame. Type your name, then "
+                       "press Return.")
+                        .arg(row));
                 background->AddChild(nameControl, cell.OffsetByCopy(-2, -2));
+                grid->nameField = nameControl;
+                grid->nameRow = row;
                 continue;
             }
             auto* label = new QLabel;
@@ -170,7 +353,9 @@ void FameWnd::buildGrid(platform::View* background) {
                            .elidedText(text, Qt::ElideRight, cell.IntegerWidth() + 1);
             label->setText(text);
             label->setAlignment(qtAlignment(AL[column]));
-            background->AddChild(label, cell);
+            label->setParent(grid);
+            label->setGeometry(cell.ToQRect());
+            label->show();
         }
     }
 }
@@ -301,6 +486,11 @@ void FameWnd::MessageReceived(platform::Message* message) {
         Quit();
         break;
     case MSG_FAME_RESET:
+        // Ten results are gone for good once the table is written: only a deliberate yes
+        // clears it.
+        if (!platform::Ask(tr("Reset the hall of fame").toStdString(),
+                           tr("Clear all ten entries of the hall of fame?").toStdString()))
+            break;
         table.Clear();
         WriteScore();
         Quit();

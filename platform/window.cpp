@@ -2,6 +2,7 @@
 // closing and quitting.
 #include "platform/window.h"
 
+#include "platform/accessibility.h"
 #include "platform/platformcodes.h"
 #include "platform/screen.h"
 #include "platform/view.h"
@@ -61,6 +62,8 @@ void follow(bool first, bool second, int delta, int* start, int* length) {
 Window::Window(Rect frame, const char* title, window_type type, std::uint32_t flags)
     : QWidget(nullptr, qtFlags(type, flags)), type_(type), flags_(flags),
       title_(title ? title : "") {
+    // The window's accessible interface (a frame or a dialog) is the platform's own.
+    InstallAccessibility();
     setWindowTitle(QString::fromUtf8(title_));
     if (type == B_MODAL_WINDOW) setWindowModality(Qt::ApplicationModal);
     QRect g = frame.ToQRect();

@@ -2,6 +2,7 @@
 #include "view/board.h"
 
 #include "codes/messagecodes.h"
+#include "platform/accessibility.h"
 #include "platform/interfacedefs.h"
 #include "platform/message.h"
 #include "platform/resources.h"
@@ -75,7 +76,7 @@ Rect faceBounds(float w, float h) {
 Board::Board(Rect frame)
     : View(frame, "", platform::B_FOLLOW_ALL_SIDES,
            platform::B_WILL_DRAW | platform::B_PULSE_NEEDED | platform::B_NAVIGABLE),
-      game(processTimesSeed()) {
+      game(processTimesSeed()), accessibility(std::make_unique<BoardAccessibility>(*this)) {
     SetViewColor(kFallbackFelt);
     tileSheet.reset(platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId));
 }
@@ -85,6 +86,8 @@ Board::~Board() = default;
 // ---------------------------------------------------------------- faces and sizing
 
 void Board::AttachedToWindow() {
+    // The window's announcer is there from the start, for the screen reader to find.
+    platform::Announcer::Of(this);
     // The view keeps its own copy of the felt; ours goes at once.
     std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId, PixelRatio()));
     if (felt) SetViewBitmap(felt.get());
@@ -300,6 +303,8 @@ void Board::Draw(Rect update) {
         }
     }
     if (focusShown && CellRect(focusX, focusY).Intersects(update)) drawFocusFrame();
+    // Whatever is drawn anew may have changed what the cells tell a screen reader.
+    accessibility->Changed();
 }
 
 // The keyboard's frame lies inside its cell's rectangle, over the face or the felt: a black,
@@ -470,11 +475,15 @@ void Board::redrawCells(const Move& m) {
 void Board::getHint() {
     int32_t x1, y1, x2, y2;
     Path hint;
-    if (!getHint_I(x1, y1, x2, y2, hint)) return;
+    if (!getHint_I(x1, y1, x2, y2, hint)) {
+        accessibility->NoHint();
+        return;
+    }
     undrawArrow();
     path = hint;
     drawArrow(x1, y1, x2, y2);
     arrowTime = kHintMs; // a hint stays up whatever the display speed
+    accessibility->Hint(x1, y1, x2, y2);
 }
 
 // ---------------------------------------------------------------- mouse
@@ -511,6 +520,7 @@ void Board::MouseDown(Point where) {
     const int32_t cy = RowAt(where.y);
     if (buttons & platform::B_PRIMARY_MOUSE_BUTTON) primaryPress(cx, cy);
     if (buttons & platform::B_SECONDARY_MOUSE_BUTTON) secondaryPress(cx, cy);
+    accessibility->Update();
 }
 
 void Board::primaryPress(int32_t cx, int32_t cy) {
@@ -525,15 +535,18 @@ void Board::secondaryPress(int32_t cx, int32_t cy) {
     const int32_t id = isCell(cx, cy) ? GetField(cx, cy) : 0;
     if (id == 0) return;
     markX = markY = -1;
+    int count = 0;
     for (int32_t x = 0; x < GetWidth(); ++x) {
         for (int32_t y = 0; y < GetHeight(); ++y) {
             const bool wanted = GetField(x, y) == id;
+            count += wanted;
             if (GetMarked(x, y) == wanted) continue;
             SetMarked(x, y, wanted);
             Invalidate(CellRect(x, y));
             Flush();
         }
     }
+    accessibility->Highlighted(id, count);
 }
 
 bool Board::isCell(int32_t x, int32_t y) const {
@@ -596,6 +609,7 @@ void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
     // The first moving key only shows the frame, where it was last (the top-left cell at first).
     if (!focusShown) {
         setFocusShown(true);
+        accessibility->Update();
         return;
     }
     if (x == focusX && y == focusY) return;
@@ -605,6 +619,12 @@ void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
     Invalidate(old);
     Invalidate(CellRect(focusX, focusY));
     Flush();
+    accessibility->Update();
+}
+
+void Board::focusInEvent(QFocusEvent* event) {
+    View::focusInEvent(event);
+    accessibility->FocusIn();
 }
 
 void Board::setFocusShown(bool shown) {
@@ -624,18 +644,23 @@ void Board::Marked(int32_t x, int32_t y) {
         markX = x;
         markY = y;
         ChangeMarked(x, y, true);
+        accessibility->Chosen(x, y);
         return;
     }
     if (x == markX && y == markY) {
         markX = markY = -1;
         ChangeMarked(x, y, false);
+        accessibility->Unchosen(x, y);
         return;
     }
     if (id != GetField(markX, markY)) {
+        const int32_t oldX = markX;
+        const int32_t oldY = markY;
         ChangeMarked(markX, markY, false);
         markX = x;
         markY = y;
         ChangeMarked(x, y, true);
+        accessibility->Mismatch(oldX, oldY, x, y);
         return;
     }
 
@@ -644,10 +669,14 @@ void Board::Marked(int32_t x, int32_t y) {
     // stay on the screen, highlighted, until the line is erased.
     const PairRemoval removal = game.interpretPair(markX, markY, x, y);
     path = removal.line;
-    if (!removal.removable()) return;
+    if (!removal.removable()) {
+        accessibility->NoLine(markX, markY, x, y);
+        return;
+    }
     drawArrow(markX, markY, x, y);
     game.executePair(removal);
     markX = markY = -1;
+    accessibility->Removed(id);
 
     int32_t hx1, hy1, hx2, hy2;
     Path hint;

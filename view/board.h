@@ -8,6 +8,7 @@
 #include "platform/point.h"
 #include "platform/rect.h"
 #include "platform/view.h"
+#include "view/boardaccessible.h"
 
 #include <array>
 #include <cstdint>
@@ -239,6 +240,9 @@ public:
     std::int32_t PulseTime() const { return pulseTime; }
 
 protected:
+    // The framed cell gets the accessibility focus back with the keyboard focus.
+    void focusInEvent(QFocusEvent* event) override;
+
     Game game; // the game shown
 
     // What the player sees, not game state: undo leaves it alone. Invariants: `marks` has
@@ -277,6 +281,8 @@ private:
     std::int64_t nowMs() const;
     // Fits the notice's font to the board's width and gives where its baseline starts.
     platform::Point placePausedText();
+    // What a screen reader is told: the board as a table, the moves in words.
+    std::unique_ptr<BoardAccessibility> accessibility;
     // The keyboard's cell and whether its frame is shown: what the player sees, not game
     // state, so undo and new deals leave it alone.
     std::int32_t focusX = 0;

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>متوقف مؤقتًا — اضغط P للمتابعة</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>الصف %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>العمود %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>الصف %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>فارغة، %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>اللوحة، %1 في %2، بقي %3 من القطع</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>تنقل مفاتيح الأسهم الإطار من خانة إلى خانة، وينقله Home وEnd إلى طرفي الصف، وPage Up وPage Down إلى طرفي العمود. يختار المسافة أو Return القطعة التي في الإطار؛ وتزيل قطعةٌ ثانية من النوع نفسه القطعتين إذا وصل بينهما خط من ثلاث قطع مستقيمة على الأكثر يمر بخانات فارغة، ولو دار حول حافة اللوحة. يبرز Shift مع المسافة كل قطع النوع الذي في الإطار. يعرض Ctrl+H تلميحًا، ويتراجع Ctrl+Z عن آخر نقلة.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>مُبرزة</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>اختيرت %1</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>لم تعد %1 مختارة</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 و%2 لا تتطابقان</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 و%2: لا يصل بينهما خط</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>أزيلت %1 و%2، اللوحة فارغة</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>أزيلت %1 و%2، بقي %3 من القطع</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>تلميح: %1 في %2 و%3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>تلميح: لا يمكن إزالة أي زوج</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>أُبرزت %1، %2 من القطع</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>معلومات</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>لا توجد نتيجة</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>قاعة المشاهير</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>اسمك</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>نتيجتك هي رقم %1 في قاعة المشاهير. اكتب اسمك ثم اضغط Return.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>تصفير قاعة المشاهير</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>أتمحو كل النتائج العشر من قاعة المشاهير؟</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>ترخيص %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>يُفتح في متصفح الويب</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>عن Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>أيقونة Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>وقتك</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>وضع الغش: هذه اللعبة تحصل على 0 نقطة</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>حرف 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>حرف 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>حرف 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>حرف 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>حرف 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>حرف 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>حرف 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>حرف 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>حرف 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>دائرة 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>دائرة 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>دائرة 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>دائرة 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>دائرة 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>دائرة 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>دائرة 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>دائرة 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>دائرة 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>خيزران 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>خيزران 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>خيزران 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>خيزران 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>خيزران 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>خيزران 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>خيزران 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>خيزران 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>خيزران 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>فصل الشتاء</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>فصل الخريف</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>فصل الربيع</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>فصل الصيف</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>ريح الشمال</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>ريح الجنوب</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>ريح الشرق</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>ريح الغرب</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>فارغة</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>تنين أخضر</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>تنين أحمر</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>تنين أبيض</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>زهرة الخيزران</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>زهرة الأوركيد</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>زهرة البرقوق</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>زهرة الأقحوان</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>لبّاد</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>قطعة %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Pozastaveno — pokračujte klávesou P</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>řádek %1, sloupec %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>sloupec %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>řádek %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>prázdné, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Hrací plocha</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Hrací plocha, %1 krát %2, zbývá kamenů: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Šipky posouvají rámeček z pole na pole, Home a End na konce řádku, Page Up a Page Down na konce sloupce. Mezerník nebo Enter vybere kámen v rámečku; druhý kámen stejného druhu odstraní oba, když je spojí čára z nejvýše tří rovných úseků přes prázdná pole, i kolem okraje plochy. Shift+Mezerník zvýrazní všechny kameny druhu v rámečku. Ctrl+H ukáže nápovědu, Ctrl+Z vrátí poslední tah.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>zvýrazněno</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 vybrán</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 už není vybrán</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 a %2 k sobě nepatří</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 a %2: žádná čára je nespojí</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 a %2 odstraněny, plocha je prázdná</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 a %2 odstraněny, zbývá kamenů: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Nápověda: %1 na %2 a %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Nápověda: žádnou dvojici nelze odstranit</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 zvýrazněn, kamenů: %2</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Informace</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>žádný záznam</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Síň slávy</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Váš výsledek je na %1. místě síně slávy. Napište své jméno a stiskněte Enter.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Vymazat síň slávy</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Smazat všech deset záznamů síně slávy?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licence %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Otevře se ve webovém prohlížeči</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>O Kelvaru</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Ikona Kelvara</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Když použijete Zpět, Poradit tah nebo Znovu, nezískáte za hru žádné body
     <message>
         <source>&amp;Pause</source>
         <translation>Pozas&amp;tavit</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Váš čas</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Režim podvádění: tato hra má 0 bodů</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Znak 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Znak 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Znak 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Znak 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Znak 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Znak 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Znak 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Znak 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Znak 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Kruh 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Kruh 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Kruh 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Kruh 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Kruh 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Kruh 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Kruh 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Kruh 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Kruh 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambus 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambus 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambus 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambus 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambus 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambus 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambus 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambus 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambus 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Roční období Zima</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Roční období Podzim</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Roční období Jaro</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Roční období Léto</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Vítr Sever</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Vítr Jih</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Vítr Východ</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Vítr Západ</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Prázdný</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Drak Zelený</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Drak Červený</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Drak Bílý</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Květina Bambus</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Květina Orchidej</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Květina Švestka</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Květina Chryzantéma</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Plsť</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kámen %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>En pausa — pulsa P para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vacía, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Tablero, %1 por %2, quedan %3 fichas</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Las flechas mueven el marco de casilla en casilla, Inicio y Fin a los extremos de la fila, Re Pág y Av Pág a los extremos de la columna. Espacio o Intro elige la ficha enmarcada; una segunda ficha del mismo tipo quita las dos si las une una línea de como mucho tres tramos rectos por casillas vacías, también por el borde del tablero. Mayús+Espacio resalta todas las fichas del tipo enmarcado. Ctrl+H muestra una pista, Ctrl+Z deshace la última jugada.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>resaltada</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 elegida</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 ya no está elegida</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 y %2 no coinciden</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 y %2: ninguna línea las une</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 y %2 quitadas, el tablero está vacío</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 y %2 quitadas, quedan %3 fichas</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Pista: %1 en %2 y %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Pista: no se puede quitar ninguna pareja</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 resaltada, %2 fichas</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>sin entrada</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Salón de la fama</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Tu resultado es el número %1 del salón de la fama. Escribe tu nombre y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Vaciar el salón de la fama</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>¿Borrar las diez entradas del salón de la fama?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licencia %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Se abre en el navegador web</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Acerca de Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>El icono de Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Si usas Deshacer, Pista o Rehacer, la partida no suma puntos.</translation>
     <message>
         <source>&amp;Pause</source>
         <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Tu tiempo</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Modo trampa: esta partida puntúa 0</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Carácter 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Carácter 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Carácter 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Carácter 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Carácter 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Carácter 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Carácter 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Carácter 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Carácter 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Círculo 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Círculo 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Círculo 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Círculo 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Círculo 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Círculo 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Círculo 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Círculo 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Círculo 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambú 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambú 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambú 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambú 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambú 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambú 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambú 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambú 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambú 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Estación Invierno</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Estación Otoño</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Estación Primavera</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Estación Verano</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Viento Norte</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Viento Sur</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Viento Este</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Viento Oeste</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Dragón Verde</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Dragón Rojo</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Dragón Blanco</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Flor Bambú</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Flor Orquídea</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Flor Ciruelo</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Flor Crisantemo</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Fieltro</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Ficha %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>En pause — appuyez sur P pour reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vide, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Plateau, %1 sur %2, %3 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Les flèches déplacent le cadre de case en case, Début et Fin aux bouts de la ligne, Page précédente et Page suivante aux bouts de la colonne. Espace ou Entrée choisit la tuile encadrée ; une seconde tuile du même type retire les deux si une ligne d'au plus trois segments droits passant par des cases vides les relie, aussi par le tour du plateau. Maj+Espace met en évidence toutes les tuiles du type encadré. Ctrl+H montre un indice, Ctrl+Z annule le dernier coup.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>mise en évidence</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 choisie</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 n'est plus choisie</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 et %2 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 et %2 : aucune ligne ne les relie</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 et %2 retirées, le plateau est vide</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 et %2 retirées, %3 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Indice : %1 en %2 et %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Indice : aucune paire ne peut être retirée</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 mise en évidence, %2 tuiles</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>aucune entrée</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Tableau d'honneur</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Votre résultat est le numéro %1 du tableau d'honneur. Tapez votre nom, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Réinitialiser le tableau d'honneur</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Effacer les dix entrées du tableau d'honneur ?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licence %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>S'ouvre dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>À propos de Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>L'icône de Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Votre temps</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Mode triche : cette partie vaut 0 point</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Caractère 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Caractère 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Caractère 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Caractère 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Caractère 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Caractère 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Caractère 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Caractère 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Caractère 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Cercle 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Cercle 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Cercle 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Cercle 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Cercle 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Cercle 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Cercle 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Cercle 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Cercle 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambou 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambou 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambou 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambou 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambou 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambou 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambou 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambou 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambou 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Saison Hiver</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Saison Automne</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Saison Printemps</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Saison Été</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Vent Nord</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Vent Sud</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Vent Est</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Vent Ouest</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Dragon Vert</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Dragon Rouge</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Dragon Blanc</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Fleur Bambou</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Fleur Orchidée</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Fleur Prunier</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Fleur Chrysanthème</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Feutre</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Tuile %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>In pausa — premi P per continuare</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vuota, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tavoliere</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Tavoliere, %1 per %2, restano %3 tessere</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>I tasti freccia spostano la cornice di casella in casella, Inizio e Fine agli estremi della riga, Pagina su e Pagina giù agli estremi della colonna. Spazio o Invio sceglie la tessera nella cornice; una seconda tessera dello stesso tipo toglie entrambe se le unisce una linea di al massimo tre tratti diritti per caselle vuote, anche attorno al bordo del tavoliere. Maiusc+Spazio evidenzia tutte le tessere del tipo nella cornice. Ctrl+H mostra un suggerimento, Ctrl+Z annulla l'ultima mossa.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>evidenziata</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 scelta</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 non più scelta</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 e %2 non corrispondono</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 e %2: nessuna linea le unisce</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 e %2 tolte, il tavoliere è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 e %2 tolte, restano %3 tessere</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Suggerimento: %1 in %2 e %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Suggerimento: nessuna coppia si può togliere</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 evidenziata, %2 tessere</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>nessuna voce</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Il tuo risultato è il numero %1 della classifica. Scrivi il tuo nome, poi premi Invio.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Azzera la classifica</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Cancellare tutte e dieci le voci della classifica?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licenza %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Si apre nel browser web</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Informazioni su Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>L'icona di Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Se usi Annulla, Suggerisci una mossa o Ripeti, la partita non dà punti.</transl
     <message>
         <source>&amp;Pause</source>
         <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Il tuo tempo</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Partita con aiuti: questa partita vale 0 punti</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Carattere 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Carattere 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Carattere 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Carattere 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Carattere 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Carattere 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Carattere 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Carattere 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Carattere 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Cerchio 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Cerchio 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Cerchio 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Cerchio 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Cerchio 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Cerchio 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Cerchio 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Cerchio 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Cerchio 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambù 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambù 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambù 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambù 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambù 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambù 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambù 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambù 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambù 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Stagione Inverno</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Stagione Autunno</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Stagione Primavera</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Stagione Estate</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Vento Nord</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Vento Sud</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Vento Est</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Vento Ovest</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vuota</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Drago Verde</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Drago Rosso</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Drago Bianco</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Fiore Bambù</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Fiore Orchidea</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Fiore Susino</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Fiore Crisantemo</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Feltro</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Tessera %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>一時停止中 — P キーで再開</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>空き、%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>盤、%1 × %2、残り %3 枚</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>矢印キーで枠をマスからマスへ動かします。Home と End で行の端へ、Page Up と Page Down で列の端へ移ります。Space か Return で枠の中の牌を選びます。同じ種類の二枚目を選ぶと、空きマスを通る三本以下のまっすぐな線（盤の外周を回ってもかまいません）でつながるとき、二枚とも取れます。Shift+Space で枠の中の種類の牌をすべて強調します。Ctrl+H でヒントを表示し、Ctrl+Z で最後の手を戻します。</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>強調表示</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 を選びました</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 の選択をやめました</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 と %2 は一致しません</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 と %2: つなぐ線がありません</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 と %2 を取りました。盤は空です</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 と %2 を取りました。残り %3 枚</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>ヒント: %1、%2 と %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>ヒント: 取れる組がありません</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 を強調表示、%2 枚</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>お知らせ</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>記録なし</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>ハイスコア</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>あなたの名前</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>あなたの成績はハイスコアの %1 位です。名前を入力して Return を押してください。</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>ハイスコアをリセット</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>ハイスコアの十件の記録をすべて消しますか?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 ライセンス</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>ウェブブラウザーで開きます</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Kelvaro について</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Kelvaro のアイコン</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>&amp;Pause</source>
         <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>プレイ時間</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>チートモード: このゲームは 0 点です</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>萬子 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>萬子 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>萬子 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>萬子 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>萬子 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>萬子 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>萬子 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>萬子 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>萬子 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>筒子 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>筒子 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>筒子 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>筒子 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>筒子 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>筒子 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>筒子 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>筒子 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>筒子 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>索子 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>索子 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>索子 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>索子 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>索子 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>索子 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>索子 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>索子 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>索子 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>季節 冬</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>季節 秋</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>季節 春</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>季節 夏</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>風 北</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>風 南</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>風 東</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>風 西</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>無地</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>三元 緑</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>三元 赤</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>三元 白</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>花 竹</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>花 蘭</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>花 梅</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>花 菊</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>フェルト</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>牌 %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>일시 정지됨 — P 키를 누르면 계속합니다</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1행 %2열</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1열</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1행</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>빈칸, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>판</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>판, %1 × %2, 남은 패 %3개</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>화살표 키로 틀을 칸에서 칸으로 옮깁니다. Home과 End는 행의 끝으로, Page Up과 Page Down은 열의 끝으로 옮깁니다. Space나 Return으로 틀 안의 패를 고릅니다. 같은 종류의 두 번째 패를 고르면, 빈칸을 지나는 곧은 선 세 개 이하로 (판의 가장자리를 돌아도 됩니다) 두 패가 이어질 때 두 패가 함께 사라집니다. Shift+Space는 틀 안 종류의 패를 모두 강조합니다. Ctrl+H는 힌트를 보여 주고, Ctrl+Z는 마지막 수를 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>강조됨</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 선택됨</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 선택 해제됨</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1와(과) %2은(는) 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1와(과) %2: 잇는 선이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1와(과) %2 제거됨, 판이 비었습니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1와(과) %2 제거됨, 남은 패 %3개</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>힌트: %1, %2와(과) %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>힌트: 제거할 수 있는 쌍이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 강조됨, 패 %2개</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>알림</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>기록 없음</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>명예의 전당</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>결과가 명예의 전당 %1위입니다. 이름을 입력하고 Return을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>명예의 전당 초기화</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>명예의 전당 기록 열 개를 모두 지울까요?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 라이선스</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>웹 브라우저에서 열립니다</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Kelvaro 정보</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Kelvaro 아이콘</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>&amp;Pause</source>
         <translation>일시 정지(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>플레이 시간</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>치트 모드: 이 게임은 0점입니다</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>만수 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>만수 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>만수 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>만수 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>만수 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>만수 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>만수 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>만수 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>만수 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>통수 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>통수 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>통수 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>통수 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>통수 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>통수 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>통수 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>통수 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>통수 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>삭수 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>삭수 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>삭수 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>삭수 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>삭수 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>삭수 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>삭수 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>삭수 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>삭수 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>계절 겨울</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>계절 가을</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>계절 봄</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>계절 여름</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>바람 북</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>바람 남</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>바람 동</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>바람 서</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>빈 패</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>삼원 녹색</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>삼원 빨강</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>삼원 흰색</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>꽃 대나무</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>꽃 난초</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>꽃 매화</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>꽃 국화</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>펠트</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>패 %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Gepauzeerd — druk op P om verder te gaan</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>leeg, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Speelbord, %1 bij %2, nog %3 stenen</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>De pijltjestoetsen verplaatsen het kader van vak naar vak, Home en End naar de uiteinden van de rij, Page Up en Page Down naar de uiteinden van de kolom. Spatie of Enter kiest de steen in het kader; een tweede steen van dezelfde soort verwijdert beide als een lijn van hoogstens drie rechte stukken door lege vakken ze verbindt, ook om de rand van het bord heen. Shift+Spatie markeert alle stenen van de soort in het kader. Ctrl+H toont een hint, Ctrl+Z neemt de laatste zet terug.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>gemarkeerd</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 gekozen</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 niet meer gekozen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 en %2 passen niet bij elkaar</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 en %2: geen lijn verbindt ze</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 en %2 verwijderd, het bord is leeg</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 en %2 verwijderd, nog %3 stenen</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Hint: %1 op %2 en %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Hint: geen paar kan worden verwijderd</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 gemarkeerd, %2 stenen</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>geen vermelding</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Eregalerij</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Je resultaat is nummer %1 van de eregalerij. Typ je naam en druk dan op Enter.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Eregalerij wissen</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Alle tien vermeldingen van de eregalerij wissen?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1-licentie</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Opent in de webbrowser</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Over Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Het pictogram van Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Als je Ongedaan maken, Tip of Herhalen gebruikt, levert het spel geen punten op.
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Je tijd</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Valsspeelmodus: dit spel levert 0 punten op</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Teken 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Teken 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Teken 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Teken 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Teken 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Teken 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Teken 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Teken 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Teken 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Cirkel 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Cirkel 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Cirkel 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Cirkel 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Cirkel 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Cirkel 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Cirkel 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Cirkel 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Cirkel 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bamboe 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bamboe 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bamboe 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bamboe 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bamboe 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bamboe 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bamboe 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bamboe 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bamboe 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Seizoen Winter</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Seizoen Herfst</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Seizoen Lente</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Seizoen Zomer</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Wind Noord</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Wind Zuid</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Wind Oost</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Wind West</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Draak Groen</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Draak Rood</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Draak Wit</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Bloem Bamboe</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Bloem Orchidee</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Bloem Pruim</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Bloem Chrysant</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Vilt</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Steen %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Pauza — naciśnij P, aby kontynuować</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>puste, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Plansza, %1 na %2, zostało kamieni: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Strzałki przesuwają ramkę z pola na pole, Home i End na końce wiersza, Page Up i Page Down na końce kolumny. Spacja lub Enter wybiera kamień w ramce; drugi kamień tego samego rodzaju usuwa oba, gdy łączy je linia z co najwyżej trzech prostych odcinków przez puste pola, także wokół brzegu planszy. Shift+Spacja wyróżnia wszystkie kamienie rodzaju z ramki. Ctrl+H pokazuje podpowiedź, Ctrl+Z cofa ostatni ruch.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>wyróżniony</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 wybrany</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 już nie jest wybrany</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 i %2 nie pasują do siebie</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 i %2: żadna linia ich nie łączy</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 i %2 usunięte, plansza jest pusta</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 i %2 usunięte, zostało kamieni: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Podpowiedź: %1 w %2 i %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Podpowiedź: żadnej pary nie da się usunąć</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 wyróżniony, kamieni: %2</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Informacja</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>brak wpisu</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Galeria sław</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Twój wynik jest na miejscu %1 galerii sław. Wpisz swoje imię i naciśnij Enter.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Wyczyść galerię sław</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Usunąć wszystkie dziesięć wpisów galerii sław?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licencja %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Otwiera się w przeglądarce</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>O programie Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Ikona Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Jeśli użyjesz funkcji Cofnij, Podpowiedź lub Ponów, gra nie przyniesie punkt
     <message>
         <source>&amp;Pause</source>
         <translation>Pa&amp;uza</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Twój czas</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Tryb oszusta: ta gra daje 0 punktów</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Znak 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Znak 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Znak 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Znak 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Znak 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Znak 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Znak 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Znak 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Znak 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Koło 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Koło 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Koło 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Koło 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Koło 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Koło 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Koło 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Koło 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Koło 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambus 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambus 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambus 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambus 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambus 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambus 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambus 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambus 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambus 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Pora roku Zima</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Pora roku Jesień</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Pora roku Wiosna</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Pora roku Lato</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Wiatr Północ</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Wiatr Południe</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Wiatr Wschód</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Wiatr Zachód</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Pusta</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Smok Zielony</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Smok Czerwony</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Smok Biały</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Kwiat Bambus</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Kwiat Orchidea</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Kwiat Śliwa</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Kwiat Chryzantema</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Filc</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kamień %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Pausado — pressione P para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vazia, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Tabuleiro, %1 por %2, restam %3 peças</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>As setas movem a moldura de casa em casa, Home e End para as pontas da linha, Page Up e Page Down para as pontas da coluna. Espaço ou Enter escolhe a peça emoldurada; uma segunda peça do mesmo tipo tira as duas se uma linha de no máximo três trechos retos por casas vazias as unir, também pela borda do tabuleiro. Shift+Espaço destaca todas as peças do tipo emoldurado. Ctrl+H mostra uma dica, Ctrl+Z desfaz a última jogada.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>destacada</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 escolhida</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 não está mais escolhida</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 e %2 não combinam</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 e %2: nenhuma linha as une</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 e %2 tiradas, o tabuleiro está vazio</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 e %2 tiradas, restam %3 peças</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Dica: %1 em %2 e %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Dica: nenhum par pode ser tirado</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 destacada, %2 peças</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Informação</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>sem registro</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Hall da Fama</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Seu resultado é o número %1 do Hall da Fama. Digite seu nome e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Zerar o Hall da Fama</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Apagar os dez registros do Hall da Fama?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Licença %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Abre no navegador</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Sobre o Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>O ícone do Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Se você usar Desfazer, Dica ou Refazer, o jogo não vale pontos.</translation>
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Seu tempo</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Modo trapaça: esta partida vale 0 pontos</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Caractere 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Caractere 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Caractere 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Caractere 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Caractere 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Caractere 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Caractere 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Caractere 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Caractere 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Círculo 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Círculo 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Círculo 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Círculo 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Círculo 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Círculo 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Círculo 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Círculo 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Círculo 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambu 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambu 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambu 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambu 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambu 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambu 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambu 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambu 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambu 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Estação Inverno</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Estação Outono</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Estação Primavera</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Estação Verão</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Vento Norte</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Vento Sul</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Vento Leste</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Vento Oeste</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Em branco</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Dragão Verde</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Dragão Vermelho</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Dragão Branco</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Flor Bambu</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Flor Orquídea</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Flor Ameixeira</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Flor Crisântemo</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Feltro</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Peça %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Пауза — нажмите P, чтобы продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>пусто, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Поле %1 на %2, осталось костей: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Стрелки перемещают рамку с клетки на клетку, Home и End — к концам строки, Page Up и Page Down — к концам столбца. Пробел или Enter выбирает кость в рамке; вторая кость того же вида убирает обе, если их соединяет линия не более чем из трёх прямых отрезков через пустые клетки, в том числе вокруг края поля. Shift+Пробел выделяет все кости вида в рамке. Ctrl+H показывает подсказку, Ctrl+Z отменяет последний ход.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>выделена</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 выбрана</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 больше не выбрана</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 и %2 не подходят друг к другу</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 и %2: их не соединяет ни одна линия</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 и %2 убраны, поле пусто</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 и %2 убраны, осталось костей: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Подсказка: %1 в позиции %2 и %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Подсказка: нельзя убрать ни одной пары</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 выделена, костей: %2</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Информация</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>нет записи</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Зал славы</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Ваш результат — %1-е место в зале славы. Введите имя и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Очистить зал славы</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Удалить все десять записей зала славы?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Лицензия %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Откроется в браузере</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>О программе Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Значок Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>&amp;Pause</source>
         <translation>П&amp;ауза</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Ваше время</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Режим жульничества: эта игра приносит 0 очков</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Знак 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Знак 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Знак 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Знак 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Знак 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Знак 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Знак 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Знак 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Знак 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Круг 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Круг 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Круг 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Круг 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Круг 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Круг 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Круг 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Круг 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Круг 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Бамбук 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Бамбук 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Бамбук 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Бамбук 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Бамбук 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Бамбук 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Бамбук 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Бамбук 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Бамбук 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Время года Зима</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Время года Осень</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Время года Весна</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Время года Лето</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Ветер Север</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Ветер Юг</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Ветер Восток</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Ветер Запад</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Пустая</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Дракон Зелёный</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Дракон Красный</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Дракон Белый</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Цветок Бамбук</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Цветок Орхидея</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Цветок Слива</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Цветок Хризантема</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Сукно</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Кость %1</translation>
     </message>
 </context>
 </TS>

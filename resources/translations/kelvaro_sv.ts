@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Pausat — tryck på P för att fortsätta</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rad %1, kolumn %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumn %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rad %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>tom, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spelplan</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Spelplan, %1 gånger %2, %3 brickor kvar</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Piltangenterna flyttar ramen från ruta till ruta, Home och End till radens ändar, Page Up och Page Down till kolumnens ändar. Blanksteg eller Retur väljer brickan i ramen; en andra bricka av samma slag tar bort båda när en linje av högst tre raka sträckor genom tomma rutor förbinder dem, även runt spelplanens kant. Skift+Blanksteg markerar alla brickor av slaget i ramen. Ctrl+H visar ett tips, Ctrl+Z ångrar det senaste draget.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>markerad</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 vald</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 inte längre vald</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 och %2 passar inte ihop</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 och %2: ingen linje förbinder dem</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 och %2 borttagna, spelplanen är tom</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 och %2 borttagna, %3 brickor kvar</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Tips: %1 på %2 och %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Tips: inget par kan tas bort</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 markerad, %2 brickor</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>ingen post</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Topplista</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Ditt resultat är nummer %1 på topplistan. Skriv ditt namn och tryck sedan på Retur.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Nollställ topplistan</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Radera alla tio poster på topplistan?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1-licens</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Öppnas i webbläsaren</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Om Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Kelvaros ikon</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Om du använder Ångra, Ledtråd eller Gör om ger spelet inga poäng.</translat
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Paus</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Din tid</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Fuskläge: det här spelet ger 0 poäng</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Tecken 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Tecken 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Tecken 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Tecken 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Tecken 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Tecken 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Tecken 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Tecken 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Tecken 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Cirkel 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Cirkel 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Cirkel 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Cirkel 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Cirkel 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Cirkel 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Cirkel 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Cirkel 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Cirkel 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambu 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambu 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambu 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambu 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambu 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambu 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambu 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambu 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambu 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Årstid Vinter</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Årstid Höst</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Årstid Vår</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Årstid Sommar</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Vind Nord</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Vind Syd</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Vind Öst</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Vind Väst</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Drake Grön</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Drake Röd</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Drake Vit</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Blomma Bambu</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Blomma Orkidé</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Blomma Plommon</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Blomma Krysantemum</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Filt</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Bricka %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Duraklatıldı — devam etmek için P&apos;ye basın</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>satır %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>sütun %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>satır %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>boş, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Tahta, %1 x %2, kalan taş: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Ok tuşları çerçeveyi kareden kareye taşır, Home ve End satırın uçlarına, Page Up ve Page Down sütunun uçlarına götürür. Boşluk veya Enter çerçevedeki taşı seçer; aynı türden ikinci bir taş, boş karelerden geçen en çok üç düz parçalık bir çizgi ikisini birleştiriyorsa, tahtanın kenarının çevresinden de olsa, ikisini de kaldırır. Shift+Boşluk çerçevedeki türün bütün taşlarını vurgular. Ctrl+H bir ipucu gösterir, Ctrl+Z son hamleyi geri alır.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>vurgulu</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 seçildi</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 artık seçili değil</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 ile %2 eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 ile %2: onları birleştiren çizgi yok</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 ile %2 kaldırıldı, tahta boş</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 ile %2 kaldırıldı, kalan taş: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>İpucu: %1, %2 ve %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>İpucu: kaldırılabilecek çift yok</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 vurgulandı, taş sayısı: %2</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Bilgi</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>kayıt yok</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Onur listesi</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Adınız</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Sonucunuz onur listesinde %1. sırada. Adınızı yazıp Enter'a basın.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Onur listesini sıfırla</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Onur listesindeki on kaydın hepsi silinsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 lisansı</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Web tarayıcısında açılır</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Kelvaro hakkında</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Kelvaro simgesi</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ Geri al, İpucu ya da Yinele özelliklerini kullanırsanız oyundan puan alamazs
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Duraklat</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Süreniz</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Hile modu: bu oyun 0 puan getirir</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Karakter 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Karakter 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Karakter 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Karakter 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Karakter 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Karakter 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Karakter 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Karakter 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Karakter 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Daire 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Daire 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Daire 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Daire 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Daire 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Daire 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Daire 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Daire 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Daire 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambu 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambu 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambu 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambu 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambu 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambu 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambu 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambu 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambu 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Mevsim Kış</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Mevsim Sonbahar</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Mevsim İlkbahar</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Mevsim Yaz</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Rüzgâr Kuzey</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Rüzgâr Güney</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Rüzgâr Doğu</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Rüzgâr Batı</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Boş</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Ejderha Yeşil</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Ejderha Kırmızı</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Ejderha Beyaz</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Çiçek Bambu</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Çiçek Orkide</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Çiçek Erik</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Çiçek Kasımpatı</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Keçe</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Taş %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>Пауза — натисніть P, щоб продовжити</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>стовпець %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>порожньо, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>Поле %1 на %2, лишилося кісток: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>Стрілки пересувають рамку з клітинки на клітинку, Home і End — до кінців рядка, Page Up і Page Down — до кінців стовпця. Пробіл або Enter вибирає кістку в рамці; друга кістка того самого виду прибирає обидві, якщо їх з'єднує лінія щонайбільше з трьох прямих відрізків через порожні клітинки, зокрема довкола краю поля. Shift+Пробіл виділяє всі кістки виду в рамці. Ctrl+H показує підказку, Ctrl+Z скасовує останній хід.</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>виділена</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 вибрано</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>%1 більше не вибрано</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 і %2 не пасують одна до одної</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 і %2: їх не з'єднує жодна лінія</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>%1 і %2 прибрано, поле порожнє</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>%1 і %2 прибрано, лишилося кісток: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>Підказка: %1 у позиції %2 і %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>Підказка: не можна прибрати жодної пари</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>%1 виділено, кісток: %2</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>Інформація</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>немає запису</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Дошка пошани</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше ім'я</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>Ваш результат — %1-е місце на дошці пошани. Введіть ім'я й натисніть Enter.</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>Очистити дошку пошани</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>Видалити всі десять записів дошки пошани?</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>Ліцензія %1</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>Відкриється у браузері</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>Про Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Піктограма Kelvaro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>&amp;Pause</source>
         <translation>П&amp;ауза</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Ваш час</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>Режим шахрайства: ця гра дає 0 очок</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>Знак 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>Знак 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>Знак 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>Знак 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>Знак 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>Знак 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>Знак 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>Знак 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>Знак 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>Коло 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>Коло 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>Коло 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>Коло 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>Коло 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>Коло 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>Коло 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>Коло 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>Коло 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Бамбук 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Бамбук 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Бамбук 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Бамбук 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Бамбук 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Бамбук 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Бамбук 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Бамбук 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Бамбук 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>Пора року Зима</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>Пора року Осінь</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>Пора року Весна</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>Пора року Літо</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>Вітер Північ</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>Вітер Південь</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>Вітер Схід</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>Вітер Захід</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Порожня</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>Дракон Зелений</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>Дракон Червоний</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>Дракон Білий</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>Квітка Бамбук</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>Квітка Орхідея</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>Квітка Слива</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>Квітка Хризантема</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>Сукно</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Кістка %1</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,95 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Paused — press P to go on</source>
         <translation>已暂停 — 按 P 继续</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>空，%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, %3 tiles left</source>
+        <translation>棋盘，%1 × %2，剩余 %3 张牌</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
+        <translation>方向键让方框在格子间移动，Home 和 End 移到行的两端，Page Up 和 Page Down 移到列的两端。空格或回车选中方框里的牌；再选一张同类的牌，若有一条经过空格、最多三段直线的连线能把两张牌连起来（也可以绕过棋盘边缘），两张牌就一起消去。Shift+空格高亮方框里这一类的所有牌。Ctrl+H 显示提示，Ctrl+Z 撤销上一步。</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>已高亮</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>已选中 %1</translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <translation>已取消选中 %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match</source>
+        <translation>%1 和 %2 不相配</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no line joins them</source>
+        <translation>%1 和 %2：没有连线能连起它们</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, the board is clear</source>
+        <translation>已消去 %1 和 %2，棋盘已清空</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed, %3 tiles left</source>
+        <translation>已消去 %1 和 %2，剩余 %3 张牌</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at %2 and %3</source>
+        <translation>提示：%1，位于 %2 和 %3</translation>
+    </message>
+    <message>
+        <source>Hint: no pair can be removed</source>
+        <translation>提示：没有可以消去的牌对</translation>
+    </message>
+    <message>
+        <source>%1 highlighted, %2 tiles</source>
+        <translation>已高亮 %1，共 %2 张</translation>
     </message>
 </context>
 <context>
@@ -97,6 +180,30 @@
         <source>Information</source>
         <translation>信息</translation>
     </message>
+    <message>
+        <source>no entry</source>
+        <translation>无记录</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
+        <translation>你的成绩在排行榜排第 %1 名。请输入你的名字，然后按回车。</translation>
+    </message>
+    <message>
+        <source>Reset the hall of fame</source>
+        <translation>重置排行榜</translation>
+    </message>
+    <message>
+        <source>Clear all ten entries of the hall of fame?</source>
+        <translation>要清除排行榜的全部十条记录吗？</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -166,6 +273,23 @@
     <message>
         <source>Version %1</source>
         <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>%1 licence</source>
+        <extracomment>%1 is the licence&apos;s name, such as MIT.</extracomment>
+        <translation>%1 许可证</translation>
+    </message>
+    <message>
+        <source>Opens in the web browser</source>
+        <translation>在网页浏览器中打开</translation>
+    </message>
+    <message>
+        <source>About Kelvaro</source>
+        <translation>关于 Kelvaro</translation>
+    </message>
+    <message>
+        <source>The Kelvaro icon</source>
+        <translation>Kelvaro 图标</translation>
     </message>
 </context>
 <context>
@@ -293,6 +417,197 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <message>
         <source>&amp;Pause</source>
         <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Cheat mode: this game scores 0</source>
+        <translation>作弊模式：本局得 0 分</translation>
+    </message>
+</context>
+<context>
+    <name>TileKind</name>
+    <message>
+        <source>Character 1</source>
+        <translation>万子 1</translation>
+    </message>
+    <message>
+        <source>Character 2</source>
+        <translation>万子 2</translation>
+    </message>
+    <message>
+        <source>Character 3</source>
+        <translation>万子 3</translation>
+    </message>
+    <message>
+        <source>Character 4</source>
+        <translation>万子 4</translation>
+    </message>
+    <message>
+        <source>Character 5</source>
+        <translation>万子 5</translation>
+    </message>
+    <message>
+        <source>Character 6</source>
+        <translation>万子 6</translation>
+    </message>
+    <message>
+        <source>Character 7</source>
+        <translation>万子 7</translation>
+    </message>
+    <message>
+        <source>Character 8</source>
+        <translation>万子 8</translation>
+    </message>
+    <message>
+        <source>Character 9</source>
+        <translation>万子 9</translation>
+    </message>
+    <message>
+        <source>Circle 1</source>
+        <translation>筒子 1</translation>
+    </message>
+    <message>
+        <source>Circle 2</source>
+        <translation>筒子 2</translation>
+    </message>
+    <message>
+        <source>Circle 3</source>
+        <translation>筒子 3</translation>
+    </message>
+    <message>
+        <source>Circle 4</source>
+        <translation>筒子 4</translation>
+    </message>
+    <message>
+        <source>Circle 5</source>
+        <translation>筒子 5</translation>
+    </message>
+    <message>
+        <source>Circle 6</source>
+        <translation>筒子 6</translation>
+    </message>
+    <message>
+        <source>Circle 7</source>
+        <translation>筒子 7</translation>
+    </message>
+    <message>
+        <source>Circle 8</source>
+        <translation>筒子 8</translation>
+    </message>
+    <message>
+        <source>Circle 9</source>
+        <translation>筒子 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>条子 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>条子 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>条子 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>条子 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>条子 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>条子 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>条子 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>条子 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>条子 9</translation>
+    </message>
+    <message>
+        <source>Season Winter</source>
+        <translation>季节 冬</translation>
+    </message>
+    <message>
+        <source>Season Autumn</source>
+        <translation>季节 秋</translation>
+    </message>
+    <message>
+        <source>Season Spring</source>
+        <translation>季节 春</translation>
+    </message>
+    <message>
+        <source>Season Summer</source>
+        <translation>季节 夏</translation>
+    </message>
+    <message>
+        <source>Wind North</source>
+        <translation>风 北</translation>
+    </message>
+    <message>
+        <source>Wind South</source>
+        <translation>风 南</translation>
+    </message>
+    <message>
+        <source>Wind East</source>
+        <translation>风 东</translation>
+    </message>
+    <message>
+        <source>Wind West</source>
+        <translation>风 西</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Dragon Green</source>
+        <translation>箭牌 绿发</translation>
+    </message>
+    <message>
+        <source>Dragon Red</source>
+        <translation>箭牌 红中</translation>
+    </message>
+    <message>
+        <source>Dragon White</source>
+        <translation>箭牌 白板</translation>
+    </message>
+    <message>
+        <source>Flower Bamboo</source>
+        <translation>花 竹</translation>
+    </message>
+    <message>
+        <source>Flower Orchid</source>
+        <translation>花 兰</translation>
+    </message>
+    <message>
+        <source>Flower Plum</source>
+        <translation>花 梅</translation>
+    </message>
+    <message>
+        <source>Flower Chrysanthemum</source>
+        <translation>花 菊</translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation>毡面</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>牌 %1</translation>
     </message>
 </context>
 </TS>
