@@ -217,6 +217,8 @@ std::optional<KeptGame> TMainWindow::gameToKeep(std::int64_t playedMs) const {
 }
 
 void TMainWindow::gameMayHaveChanged() {
+    // Until the first size command has dealt or restored a game there is none to compare.
+    if (keptAtStart || boardView->GetWidth() == 0) return;
     std::optional<KeptGame> now = gameToKeep(boardView->PlayedMs());
     if (lastKept) {
         // The time alone is no change: it is written with the next change or at the quit.
