@@ -51,9 +51,12 @@ public:
         if (!isValid()) return QString();
         switch (t) {
         case QAccessible::Name:
+            // A paused board shows nothing of the position, and tells nothing either.
+            if (board->IsPaused()) return BoardAccessibility::HiddenCellName(x(), y());
             return BoardAccessibility::CellName(board->GetField(x(), y()), x(), y());
         case QAccessible::Description:
-            return highlighted() ? BoardAccessibility::HighlightedText() : QString();
+            return !board->IsPaused() && highlighted() ? BoardAccessibility::HighlightedText()
+                                                       : QString();
         default:
             return QString();
         }
@@ -130,6 +133,9 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
+            if (board()->IsPaused())
+                return BoardAccessibility::PausedBoardName(board()->GetWidth(),
+                                                           board()->GetHeight());
             return BoardAccessibility::BoardName(board()->GetWidth(), board()->GetHeight(),
                                                  board()->tilesLeft());
         case QAccessible::Description:
@@ -261,6 +267,14 @@ QString BoardAccessibility::CellName(std::int32_t id, std::int32_t x, std::int32
     return tr("%1, %2").arg(tilekinds::KindName(id), placeText(x, y));
 }
 
+QString BoardAccessibility::HiddenCellName(std::int32_t x, std::int32_t y) {
+    return tr("hidden, %1").arg(placeText(x, y));
+}
+
+QString BoardAccessibility::PausedBoardName(std::int32_t w, std::int32_t h) {
+    return tr("Board, %1 by %2, paused").arg(w).arg(h);
+}
+
 QString BoardAccessibility::BoardName(std::int32_t w, std::int32_t h, std::int32_t left) {
     if (w <= 0 || h <= 0) return tr("Board");
     return tr("Board, %1 by %2, %3 tiles left").arg(w).arg(h).arg(left);
@@ -307,12 +321,14 @@ void BoardAccessibility::Update() {
     }
 
     const int chosen = board.GetMarkX() >= 0 ? board.GetMarkX() + board.GetMarkY() * w : -1;
+    const bool paused = board.IsPaused();
     for (std::int32_t y = 0; y < h; ++y) {
         for (std::int32_t x = 0; x < w; ++x) {
             const int index = x + y * w;
-            // As the cell's description says it: a tile, highlighted, and not the chosen one.
-            const std::int32_t id = board.GetField(x, y);
-            const Cell now{id, id != 0 && board.GetMarked(x, y) && index != chosen};
+            // As the cell's name and description say it: the tile (none while paused), and
+            // whether it is highlighted and not the chosen one.
+            const std::int32_t id = paused ? kHidden : board.GetField(x, y);
+            const Cell now{id, id > 0 && board.GetMarked(x, y) && index != chosen};
             Cell& told = cells[std::size_t(index)];
             if (resized || now.id != told.id) send(board, QAccessible::NameChanged, index);
             if (now.highlighted != told.highlighted)
@@ -327,7 +343,7 @@ void BoardAccessibility::Update() {
         selected = chosen;
     }
 
-    const QString newName = BoardName(w, h, board.tilesLeft());
+    const QString newName = paused ? PausedBoardName(w, h) : BoardName(w, h, board.tilesLeft());
     if (newName != name) {
         name = newName;
         send(board, QAccessible::NameChanged);
@@ -355,10 +371,11 @@ void BoardAccessibility::sendFocus() {
     send(board, QAccessible::Focus, focus);
 }
 
-void BoardAccessibility::say(const QString& message) {
+void BoardAccessibility::say(const QString& message, const QString& kind) {
     // The events first, so that the cells read as the message says when it is spoken.
     Update();
-    if (platform::Announcer* announcer = platform::Announcer::Of(&board)) announcer->Say(message);
+    if (platform::Announcer* announcer = platform::Announcer::Of(&board))
+        announcer->Say(message, kind);
 }
 
 void BoardAccessibility::Chosen(std::int32_t x, std::int32_t y) {
@@ -400,6 +417,34 @@ void BoardAccessibility::Hint(std::int32_t x1, std::int32_t y1, std::int32_t x2,
 
 void BoardAccessibility::NoHint() {
     say(tr("Hint: no pair can be removed"));
+}
+
+void BoardAccessibility::Paused(bool paused) {
+    if (paused)
+        say(QString::fromStdString(board.PausedText()));
+    else
+        say(tr("The game goes on"));
+}
+
+void BoardAccessibility::Undone(std::int32_t id) {
+    const QString kind = tilekinds::KindName(id);
+    say(tr("Taken back: %1 and %2, %3 tiles left").arg(kind, kind).arg(board.tilesLeft()),
+        QStringLiteral("history"));
+}
+
+void BoardAccessibility::Redone(std::int32_t id) {
+    const QString kind = tilekinds::KindName(id);
+    say(tr("Made again: %1 and %2 removed, %3 tiles left").arg(kind, kind).arg(board.tilesLeft()),
+        QStringLiteral("history"));
+}
+
+void BoardAccessibility::Dealt() {
+    // A new deal stands for what came before it in the same turn (a level's new game).
+    say(tr("New game, %1 by %2, %3 tiles")
+            .arg(board.GetWidth())
+            .arg(board.GetHeight())
+            .arg(board.tilesLeft()),
+        QStringLiteral("history"));
 }
 
 void BoardAccessibility::Highlighted(std::int32_t id, int count) {

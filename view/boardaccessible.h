@@ -19,7 +19,8 @@ class QAccessibleEvent;
 // is on it and the board has the keyboard focus, selected while its tile is the one chosen
 // first, and described as "highlighted" while a hint or a right click marks its tile. The
 // board is named after its size and the tiles left ("Board, 18 by 8, 142 tiles left") and
-// described by how it is played with the keys.
+// described by how it is played with the keys. While the game is paused the cells are named
+// "hidden" and the board "paused", as the screen shows nothing of the position.
 //
 // The board tells it what happens: Update after anything changed (it compares with what it
 // told last time and sends the events for the difference: the cells' names, selection and
@@ -56,6 +57,12 @@ public:
     void NoHint();
     // Every tile of `id` highlighted (a right click, Shift+Space).
     void Highlighted(std::int32_t id, int count);
+    // The game paused or going on; while paused every cell is named "hidden".
+    void Paused(bool paused);
+    // A removal taken back or made again (only the last of a run is said), and a new deal.
+    void Undone(std::int32_t id);
+    void Redone(std::int32_t id);
+    void Dealt();
 
     // Sees every event the boards send, before Qt hands it on (for tests, since Qt passes
     // events on only while assistive technology listens); an empty function ends it.
@@ -64,17 +71,20 @@ public:
     // The texts, in the interface language.
     static QString CellName(std::int32_t id, std::int32_t x, std::int32_t y);
     static QString BoardName(std::int32_t width, std::int32_t height, std::int32_t tilesLeft);
+    static QString HiddenCellName(std::int32_t x, std::int32_t y);
+    static QString PausedBoardName(std::int32_t width, std::int32_t height);
     static QString BoardDescription();
     static QString HighlightedText();
 
 private:
+    static constexpr std::int32_t kHidden = -1; // what a cell holds while the game is paused
     struct Cell {
         std::int32_t id = 0;
         bool highlighted = false;
         bool operator==(const Cell&) const = default;
     };
 
-    void say(const QString& message);
+    void say(const QString& message, const QString& kind = QString());
     void sendFocus();
 
     Board& board;

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>أُبرزت %1، %2 من القطع</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>مخفية، %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>اللوحة، %1 في %2، متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>تستمر اللعبة</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>تراجع: %1 و%2، بقي %3 من القطع</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>إعادة: أزيلت %1 و%2، بقي %3 من القطع</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>لعبة جديدة، %1 في %2، %3 من القطع</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

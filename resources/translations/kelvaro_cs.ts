@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 zvýrazněn, kamenů: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>skryté, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Hrací plocha, %1 krát %2, pozastaveno</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Hra pokračuje</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Vráceno: %1 a %2, zbývá kamenů: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Znovu: %1 a %2 odstraněny, zbývá kamenů: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nová hra, %1 krát %2, kamenů: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

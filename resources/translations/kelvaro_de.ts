@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 hervorgehoben, %2 Steine</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>verdeckt, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Spielfeld, %1 mal %2, pausiert</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Das Spiel geht weiter</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Zurückgenommen: %1 und %2, %3 Steine übrig</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Wiederholt: %1 und %2 entfernt, %3 Steine übrig</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Neues Spiel, %1 mal %2, %3 Steine</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

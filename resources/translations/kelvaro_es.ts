@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 resaltada, %2 fichas</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>oculta, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Tablero, %1 por %2, en pausa</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partida sigue</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Deshecho: %1 y %2, quedan %3 fichas</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Rehecho: %1 y %2 quitadas, quedan %3 fichas</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Partida nueva, %1 por %2, %3 fichas</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
-        <translation>Les flèches déplacent le cadre de case en case, Début et Fin aux bouts de la ligne, Page précédente et Page suivante aux bouts de la colonne. Espace ou Entrée choisit la tuile encadrée ; une seconde tuile du même type retire les deux si une ligne d'au plus trois segments droits passant par des cases vides les relie, aussi par le tour du plateau. Maj+Espace met en évidence toutes les tuiles du type encadré. Ctrl+H montre un indice, Ctrl+Z annule le dernier coup.</translation>
+        <translation>Les flèches déplacent le cadre de case en case, Début et Fin aux bouts de la ligne, Page précédente et Page suivante aux bouts de la colonne. Espace ou Entrée choisit la tuile encadrée ; une seconde tuile du même type retire les deux si une ligne d&apos;au plus trois segments droits passant par des cases vides les relie, aussi par le tour du plateau. Maj+Espace met en évidence toutes les tuiles du type encadré. Ctrl+H montre un indice, Ctrl+Z annule le dernier coup.</translation>
     </message>
     <message>
         <source>highlighted</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 n'est plus choisie</translation>
+        <translation>%1 n&apos;est plus choisie</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -96,6 +96,30 @@
     <message>
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 mise en évidence, %2 tuiles</translation>
+    </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>masquée, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Plateau, %1 sur %2, en pause</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partie reprend</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Annulé : %1 et %2, %3 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Refait : %1 et %2 retirées, %3 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nouvelle partie, %1 sur %2, %3 tuiles</translation>
     </message>
 </context>
 <context>
@@ -186,7 +210,7 @@
     </message>
     <message>
         <source>Hall of fame</source>
-        <translation>Tableau d'honneur</translation>
+        <translation>Tableau d&apos;honneur</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -194,15 +218,15 @@
     </message>
     <message>
         <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
-        <translation>Votre résultat est le numéro %1 du tableau d'honneur. Tapez votre nom, puis appuyez sur Entrée.</translation>
+        <translation>Votre résultat est le numéro %1 du tableau d&apos;honneur. Tapez votre nom, puis appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>Réinitialiser le tableau d'honneur</translation>
+        <translation>Réinitialiser le tableau d&apos;honneur</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
-        <translation>Effacer les dix entrées du tableau d'honneur ?</translation>
+        <translation>Effacer les dix entrées du tableau d&apos;honneur ?</translation>
     </message>
 </context>
 <context>
@@ -281,7 +305,7 @@
     </message>
     <message>
         <source>Opens in the web browser</source>
-        <translation>S'ouvre dans le navigateur web</translation>
+        <translation>S&apos;ouvre dans le navigateur web</translation>
     </message>
     <message>
         <source>About Kelvaro</source>
@@ -289,7 +313,7 @@
     </message>
     <message>
         <source>The Kelvaro icon</source>
-        <translation>L'icône de Kelvaro</translation>
+        <translation>L&apos;icône de Kelvaro</translation>
     </message>
 </context>
 <context>

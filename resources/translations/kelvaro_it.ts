@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
-        <translation>I tasti freccia spostano la cornice di casella in casella, Inizio e Fine agli estremi della riga, Pagina su e Pagina giù agli estremi della colonna. Spazio o Invio sceglie la tessera nella cornice; una seconda tessera dello stesso tipo toglie entrambe se le unisce una linea di al massimo tre tratti diritti per caselle vuote, anche attorno al bordo del tavoliere. Maiusc+Spazio evidenzia tutte le tessere del tipo nella cornice. Ctrl+H mostra un suggerimento, Ctrl+Z annulla l'ultima mossa.</translation>
+        <translation>I tasti freccia spostano la cornice di casella in casella, Inizio e Fine agli estremi della riga, Pagina su e Pagina giù agli estremi della colonna. Spazio o Invio sceglie la tessera nella cornice; una seconda tessera dello stesso tipo toglie entrambe se le unisce una linea di al massimo tre tratti diritti per caselle vuote, anche attorno al bordo del tavoliere. Maiusc+Spazio evidenzia tutte le tessere del tipo nella cornice. Ctrl+H mostra un suggerimento, Ctrl+Z annulla l&apos;ultima mossa.</translation>
     </message>
     <message>
         <source>highlighted</source>
@@ -96,6 +96,30 @@
     <message>
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 evidenziata, %2 tessere</translation>
+    </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>nascosta, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Tavoliere, %1 per %2, in pausa</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partita continua</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Annullata: %1 e %2, restano %3 tessere</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Ripetuta: %1 e %2 tolte, restano %3 tessere</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nuova partita, %1 per %2, %3 tessere</translation>
     </message>
 </context>
 <context>
@@ -289,7 +313,7 @@
     </message>
     <message>
         <source>The Kelvaro icon</source>
-        <translation>L'icona di Kelvaro</translation>
+        <translation>L&apos;icona di Kelvaro</translation>
     </message>
 </context>
 <context>

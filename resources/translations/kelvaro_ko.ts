@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 강조됨, 패 %2개</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>숨김, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>판, %1 × %2, 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>게임을 계속합니다</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>되돌림: %1와(과) %2, 남은 패 %3개</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>다시 함: %1와(과) %2 제거됨, 남은 패 %3개</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>새 게임, %1 × %2, 패 %3개</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 wyróżniony, kamieni: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>ukryte, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Plansza, %1 na %2, wstrzymana</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Gra toczy się dalej</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Cofnięto: %1 i %2, zostało kamieni: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Ponowiono: %1 i %2 usunięte, zostało kamieni: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nowa gra, %1 na %2, kamieni: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 destacada, %2 peças</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>oculta, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Tabuleiro, %1 por %2, em pausa</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>A partida continua</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Desfeito: %1 e %2, restam %3 peças</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Refeito: %1 e %2 tiradas, restam %3 peças</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nova partida, %1 por %2, %3 peças</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 выделена, костей: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>скрыто, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Поле %1 на %2, пауза</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Игра продолжается</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Отменено: %1 и %2, осталось костей: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Повторено: %1 и %2 убраны, осталось костей: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Новая игра, %1 на %2, костей: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 markerad, %2 brickor</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>dold, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Spelplan, %1 gånger %2, pausad</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Spelet fortsätter</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Ångrat: %1 och %2, %3 brickor kvar</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Gjort om: %1 och %2 borttagna, %3 brickor kvar</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nytt spel, %1 gånger %2, %3 brickor</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 vurgulandı, taş sayısı: %2</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>gizli, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Tahta, %1 x %2, duraklatıldı</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Oyun devam ediyor</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Geri alındı: %1 ile %2, kalan taş: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Yinelendi: %1 ile %2 kaldırıldı, kalan taş: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Yeni oyun, %1 x %2, %3 taş</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>
@@ -194,7 +218,7 @@
     </message>
     <message>
         <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
-        <translation>Sonucunuz onur listesinde %1. sırada. Adınızı yazıp Enter'a basın.</translation>
+        <translation>Sonucunuz onur listesinde %1. sırada. Adınızı yazıp Enter&apos;a basın.</translation>
     </message>
     <message>
         <source>Reset the hall of fame</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
-        <translation>Стрілки пересувають рамку з клітинки на клітинку, Home і End — до кінців рядка, Page Up і Page Down — до кінців стовпця. Пробіл або Enter вибирає кістку в рамці; друга кістка того самого виду прибирає обидві, якщо їх з'єднує лінія щонайбільше з трьох прямих відрізків через порожні клітинки, зокрема довкола краю поля. Shift+Пробіл виділяє всі кістки виду в рамці. Ctrl+H показує підказку, Ctrl+Z скасовує останній хід.</translation>
+        <translation>Стрілки пересувають рамку з клітинки на клітинку, Home і End — до кінців рядка, Page Up і Page Down — до кінців стовпця. Пробіл або Enter вибирає кістку в рамці; друга кістка того самого виду прибирає обидві, якщо їх з&apos;єднує лінія щонайбільше з трьох прямих відрізків через порожні клітинки, зокрема довкола краю поля. Shift+Пробіл виділяє всі кістки виду в рамці. Ctrl+H показує підказку, Ctrl+Z скасовує останній хід.</translation>
     </message>
     <message>
         <source>highlighted</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>%1 and %2: no line joins them</source>
-        <translation>%1 і %2: їх не з'єднує жодна лінія</translation>
+        <translation>%1 і %2: їх не з&apos;єднує жодна лінія</translation>
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
@@ -96,6 +96,30 @@
     <message>
         <source>%1 highlighted, %2 tiles</source>
         <translation>%1 виділено, кісток: %2</translation>
+    </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>приховано, %1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>Поле %1 на %2, пауза</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Гра триває далі</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Скасовано: %1 і %2, лишилося кісток: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Повторено: %1 і %2 прибрано, лишилося кісток: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Нова гра, %1 на %2, кісток: %3</translation>
     </message>
 </context>
 <context>
@@ -190,11 +214,11 @@
     </message>
     <message>
         <source>Your name</source>
-        <translation>Ваше ім'я</translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
     <message>
         <source>Your result is number %1 of the hall of fame. Type your name, then press Return.</source>
-        <translation>Ваш результат — %1-е місце на дошці пошани. Введіть ім'я й натисніть Enter.</translation>
+        <translation>Ваш результат — %1-е місце на дошці пошани. Введіть ім&apos;я й натисніть Enter.</translation>
     </message>
     <message>
         <source>Reset the hall of fame</source>

@@ -97,6 +97,30 @@
         <source>%1 highlighted, %2 tiles</source>
         <translation>已高亮 %1，共 %2 张</translation>
     </message>
+    <message>
+        <source>hidden, %1</source>
+        <translation>已隐藏，%1</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2, paused</source>
+        <translation>棋盘，%1 × %2，已暂停</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>游戏继续</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>已撤销：%1 和 %2，剩余 %3 张牌</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>已重做：已消去 %1 和 %2，剩余 %3 张牌</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>新游戏，%1 × %2，%3 张牌</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

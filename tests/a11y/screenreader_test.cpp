@@ -430,6 +430,13 @@ TEST_F(ScreenReader, ArrowKeysMoveTheFocusToTheFramedCell) {
         EXPECT_FALSE(before.is(ATSPI_STATE_FOCUSED)) << "the cell left by " << step.key;
         before = cell;
     }
+
+    // A pause hides the position from the screen reader as from the eye, and says so.
+    EXPECT_EQ(keysAndAnnouncement("Pause").text, "Paused — press P to go on");
+    EXPECT_EQ(board.name(), "Board, 18 by 8, paused");
+    EXPECT_EQ(board.cell(0, 0).name(), "hidden, row 1, column 1");
+    EXPECT_EQ(keysAndAnnouncement("Pause").text, "The game goes on");
+    EXPECT_EQ(board.name(), boardName(18, 8, 144));
 }
 
 // Space on two joinable tiles: each step said once, the two cells named empty afterwards and
