@@ -22,8 +22,8 @@ constexpr const char* kDealKey = "Deal";
 constexpr const char* kCellsKey = "Cells";
 constexpr const char* kUndoKey = "Undo";
 constexpr const char* kRedoKey = "Redo";
-constexpr std::array<const char*, 8> kKeys = {kSizeKey,    kLevelKey, kPlayedKey, kCheatedKey,
-                                              kDealKey,    kCellsKey, kUndoKey,   kRedoKey};
+constexpr std::array<const char*, 8> kKeys = {kSizeKey, kLevelKey, kPlayedKey, kCheatedKey,
+                                              kDealKey, kCellsKey, kUndoKey,   kRedoKey};
 
 constexpr std::size_t kFieldsPerMove = 5;
 // The cells of the largest board; no list of cells is longer, no history has more removals
@@ -161,7 +161,8 @@ AtStart readAtStart() {
         why = describe(check);
     }
     start.damaged = true;
-    std::fprintf(stderr, "kelvaro: the game kept in %s cannot be restored (%s); a new game is dealt\n",
+    std::fprintf(stderr,
+                 "kelvaro: the game kept in %s cannot be restored (%s); a new game is dealt\n",
                  file.Path().c_str(), why.c_str());
     return start;
 }
