@@ -4,8 +4,8 @@
 
 #include "app/exactsearch.h"
 #include "app/keptgamewriter.h"
-#include "engine/keptgame.h"
 #include "codes/options.h"
+#include "engine/keptgame.h"
 #include "engine/solver.h"
 #include "platform/window.h"
 
