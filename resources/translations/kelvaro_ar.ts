@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>The arrow keys move the frame from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column. Space or Return chooses the framed tile; a second tile of the same kind removes both when a line of at most three straight segments through empty cells joins them, round the edge of the board too. Shift+Space highlights every tile of the framed kind. Ctrl+H shows a hint, Ctrl+Z takes the last move back.</source>
-        <translation>تنقل مفاتيح الأسهم الإطار من خانة إلى خانة، وينقله Home وEnd إلى طرفي الصف، وPage Up وPage Down إلى طرفي العمود. يختار المسافة أو Return القطعة التي في الإطار؛ وتزيل قطعةٌ ثانية من النوع نفسه القطعتين إذا وصل بينهما خط من ثلاث قطع مستقيمة على الأكثر يمر بخانات فارغة، ولو دار حول حافة اللوحة. يبرز Shift مع المسافة كل قطع النوع الذي في الإطار. يعرض Ctrl+H تلميحًا، ويتراجع Ctrl+Z عن آخر نقلة.</translation>
+        <translation>تنقل مفاتيح الأسهم الإطار من خانة إلى خانة، وينقله Home وEnd إلى طرفي الصف، وPage Up وPage Down إلى طرفي العمود. يختار مفتاح المسافة أو Return القطعة التي في الإطار؛ وإذا اخترت بعدها قطعة ثانية من النوع نفسه أزيلت القطعتان متى وصل بينهما خط من ثلاثة أجزاء مستقيمة على الأكثر يمر بخانات فارغة، ولو دار حول حافة اللوحة. يبرز Shift مع المسافة كل قطع النوع الذي في الإطار. يعرض Ctrl+H تلميحًا، ويتراجع Ctrl+Z عن آخر نقلة.</translation>
     </message>
     <message>
         <source>highlighted</source>
@@ -63,15 +63,15 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>اختيرت %1</translation>
+        <translation>تم اختيار %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>لم تعد %1 مختارة</translation>
+        <translation>أُلغي اختيار %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
-        <translation>%1 و%2 لا تتطابقان</translation>
+        <translation>لا تطابق بين %1 و%2</translation>
     </message>
     <message>
         <source>%1 and %2: no line joins them</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
-        <translation>أزيلت %1 و%2، اللوحة فارغة</translation>
+        <translation>تمت إزالة %1 و%2، وأصبحت اللوحة فارغة</translation>
     </message>
     <message>
         <source>%1 and %2 removed, %3 tiles left</source>
-        <translation>أزيلت %1 و%2، بقي %3 من القطع</translation>
+        <translation>تمت إزالة %1 و%2، بقي %3 من القطع</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>أُبرزت %1، %2 من القطع</translation>
+        <translation>تم إبراز %1، %2 من القطع</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>تراجع: %1 و%2، بقي %3 من القطع</translation>
+        <translation>تم التراجع عن %1 و%2، بقي %3 من القطع</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>إعادة: أزيلت %1 و%2، بقي %3 من القطع</translation>
+        <translation>أُعيدت النقلة: تمت إزالة %1 و%2، بقي %3 من القطع</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>تصفير قاعة المشاهير</translation>
+        <translation>مسح قاعة المشاهير</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
-        <translation>أتمحو كل النتائج العشر من قاعة المشاهير؟</translation>
+        <translation>هل تريد محو النتائج العشر كلها من قاعة المشاهير؟</translation>
     </message>
 </context>
 <context>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;ص‍‍عب</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -448,7 +456,7 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>Cheat mode: this game scores 0</source>
-        <translation>وضع الغش: هذه اللعبة تحصل على 0 نقطة</translation>
+        <translation>وضع الغش: نتيجة هذه اللعبة صفر</translation>
     </message>
 </context>
 <context>
@@ -595,19 +603,19 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>Blank</source>
-        <translation>فارغة</translation>
+        <translation>قطعة بلا نقش</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>تنين أخضر</translation>
+        <translation>التنين الأخضر</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>تنين أحمر</translation>
+        <translation>التنين الأحمر</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>تنين أبيض</translation>
+        <translation>التنين الأبيض</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 vybrán</translation>
+        <translation>Vybráno: %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 už není vybrán</translation>
+        <translation>Výběr zrušen: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
-        <translation>%1 a %2 odstraněny, plocha je prázdná</translation>
+        <translation>Odstraněno: %1 a %2, plocha je prázdná</translation>
     </message>
     <message>
         <source>%1 and %2 removed, %3 tiles left</source>
-        <translation>%1 a %2 odstraněny, zbývá kamenů: %3</translation>
+        <translation>Odstraněno: %1 a %2, zbývá kamenů: %3</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 zvýrazněn, kamenů: %2</translation>
+        <translation>Zvýrazněno: %1, kamenů: %2</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Znovu: %1 a %2 odstraněny, zbývá kamenů: %3</translation>
+        <translation>Znovu provedeno: odstraněno %1 a %2, zbývá kamenů: %3</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Těžká</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Když použijete Zpět, Poradit tah nebo Znovu, nezískáte za hru žádné body
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Roční období Zima</translation>
+        <translation>Zima</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Roční období Podzim</translation>
+        <translation>Podzim</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Roční období Jaro</translation>
+        <translation>Jaro</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Roční období Léto</translation>
+        <translation>Léto</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Vítr Sever</translation>
+        <translation>Severní vítr</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Vítr Jih</translation>
+        <translation>Jižní vítr</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Vítr Východ</translation>
+        <translation>Východní vítr</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Vítr Západ</translation>
+        <translation>Západní vítr</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Prázdný</translation>
+        <translation>Prázdný kámen</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Drak Zelený</translation>
+        <translation>Zelený drak</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Drak Červený</translation>
+        <translation>Červený drak</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Drak Bílý</translation>
+        <translation>Bílý drak</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Květina Bambus</translation>
+        <translation>Květ bambusu</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Květina Orchidej</translation>
+        <translation>Květ orchideje</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Květina Švestka</translation>
+        <translation>Květ švestky</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Květina Chryzantéma</translation>
+        <translation>Květ chryzantémy</translation>
     </message>
     <message>
         <source>Felt</source>

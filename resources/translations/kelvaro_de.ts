@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
-        <translation>Tipp: %1 bei %2 und %3</translation>
+        <translation>Tipp: %1 in %2 und %3</translation>
     </message>
     <message>
         <source>Hint: no pair can be removed</source>
-        <translation>Tipp: kein Paar kann entfernt werden</translation>
+        <translation>Tipp: Es lässt sich kein Paar entfernen</translation>
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>Ruhmeshalle zurücksetzen</translation>
+        <translation>Ruhmeshalle löschen</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
@@ -281,6 +281,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWindow</name>
     <message>
         <source>About</source>
@@ -305,7 +313,7 @@
     </message>
     <message>
         <source>Opens in the web browser</source>
-        <translation>Öffnet sich im Webbrowser</translation>
+        <translation>Wird im Webbrowser geöffnet</translation>
     </message>
     <message>
         <source>About Kelvaro</source>
@@ -332,7 +340,7 @@ Lassen sie sich mit höchstens drei Linien verbinden, werden die Linien gezeichn
 Denk daran, dass die Linien über den leeren Rand laufen dürfen.
 
 Wenn du nicht weiterkommst, zeigt dir die Funktion Tipp zwei Steine, die entfernt werden können. Das Spiel ist vorbei, wenn kein Zug mehr möglich ist und noch Steine auf dem Spielfeld liegen.
-Wenn du Rückgängig, Tipp oder Wiederholen benutzt, kommt das Spiel nicht in die Ruhmeshalle.</translation>
+Wenn du Rückgängig, Tipp oder Wiederholen benutzt, bringt das Spiel keine Punkte.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -448,7 +456,7 @@ Wenn du Rückgängig, Tipp oder Wiederholen benutzt, kommt das Spiel nicht in di
     </message>
     <message>
         <source>Cheat mode: this game scores 0</source>
-        <translation>Schummelmodus: dieses Spiel zählt 0 Punkte</translation>
+        <translation>Schummelmodus: Dieses Spiel bringt 0 Punkte</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Wenn du Rückgängig, Tipp oder Wiederholen benutzt, kommt das Spiel nicht in di
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Jahreszeit Winter</translation>
+        <translation>Winter</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Jahreszeit Herbst</translation>
+        <translation>Herbst</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Jahreszeit Frühling</translation>
+        <translation>Frühling</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Jahreszeit Sommer</translation>
+        <translation>Sommer</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Wind Nord</translation>
+        <translation>Nordwind</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Wind Süd</translation>
+        <translation>Südwind</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Wind Ost</translation>
+        <translation>Ostwind</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Wind West</translation>
+        <translation>Westwind</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Leer</translation>
+        <translation>Blanker Stein</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Drache Grün</translation>
+        <translation>Grüner Drache</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Drache Rot</translation>
+        <translation>Roter Drache</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Drache Weiß</translation>
+        <translation>Weißer Drache</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Blume Bambus</translation>
+        <translation>Bambusblüte</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Blume Orchidee</translation>
+        <translation>Orchideenblüte</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Blume Pflaume</translation>
+        <translation>Pflaumenblüte</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Blume Chrysantheme</translation>
+        <translation>Chrysanthemenblüte</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 elegida</translation>
+        <translation>Has elegido %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 ya no está elegida</translation>
+        <translation>Elección anulada: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>%1 and %2: no line joins them</source>
-        <translation>%1 y %2: ninguna línea las une</translation>
+        <translation>%1 y %2: ninguna línea une las dos fichas</translation>
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
-        <translation>%1 y %2 quitadas, el tablero está vacío</translation>
+        <translation>Se quitan %1 y %2, el tablero está vacío</translation>
     </message>
     <message>
         <source>%1 and %2 removed, %3 tiles left</source>
-        <translation>%1 y %2 quitadas, quedan %3 fichas</translation>
+        <translation>Se quitan %1 y %2, quedan %3 fichas</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 resaltada, %2 fichas</translation>
+        <translation>Se resalta %1, %2 fichas</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Rehecho: %1 y %2 quitadas, quedan %3 fichas</translation>
+        <translation>Rehecho: se quitan %1 y %2, quedan %3 fichas</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>Vaciar el salón de la fama</translation>
+        <translation>Borrar el salón de la fama</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Difícil</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Si usas Deshacer, Pista o Rehacer, la partida no suma puntos.</translation>
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Estación Invierno</translation>
+        <translation>Invierno</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Estación Otoño</translation>
+        <translation>Otoño</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Estación Primavera</translation>
+        <translation>Primavera</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Estación Verano</translation>
+        <translation>Verano</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Viento Norte</translation>
+        <translation>Viento del norte</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Viento Sur</translation>
+        <translation>Viento del sur</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Viento Este</translation>
+        <translation>Viento del este</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Viento Oeste</translation>
+        <translation>Viento del oeste</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>En blanco</translation>
+        <translation>Ficha en blanco</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Dragón Verde</translation>
+        <translation>Dragón verde</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Dragón Rojo</translation>
+        <translation>Dragón rojo</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Dragón Blanco</translation>
+        <translation>Dragón blanco</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Flor Bambú</translation>
+        <translation>Flor de bambú</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Flor Orquídea</translation>
+        <translation>Flor de orquídea</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Flor Ciruelo</translation>
+        <translation>Flor de ciruelo</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Flor Crisantemo</translation>
+        <translation>Flor de crisantemo</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 choisie</translation>
+        <translation>Vous avez choisi %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 n&apos;est plus choisie</translation>
+        <translation>Choix annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
-        <translation>%1 et %2 retirées, le plateau est vide</translation>
+        <translation>Paire retirée&#xa0;: %1 et %2, le plateau est vide</translation>
     </message>
     <message>
         <source>%1 and %2 removed, %3 tiles left</source>
-        <translation>%1 et %2 retirées, %3 tuiles restantes</translation>
+        <translation>Paire retirée&#xa0;: %1 et %2, %3 tuiles restantes</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 mise en évidence, %2 tuiles</translation>
+        <translation>Mises en évidence&#xa0;: %1, %2 tuiles</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>Annulé : %1 et %2, %3 tuiles restantes</translation>
+        <translation>Annulé&#xa0;: %1 et %2, %3 tuiles restantes</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Refait : %1 et %2 retirées, %3 tuiles restantes</translation>
+        <translation>Rétabli&#xa0;: la paire %1 et %2 est retirée, %3 tuiles restantes</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>Réinitialiser le tableau d&apos;honneur</translation>
+        <translation>Effacer le tableau d&apos;honneur</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Difficile</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -448,7 +456,7 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     </message>
     <message>
         <source>Cheat mode: this game scores 0</source>
-        <translation>Mode triche : cette partie vaut 0 point</translation>
+        <translation>Mode triche&#xa0;: cette partie vaut 0 point</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Si vous utilisez Annuler, Indice ou Rétablir, la partie ne rapporte aucun point
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Saison Hiver</translation>
+        <translation>Hiver</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Saison Automne</translation>
+        <translation>Automne</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Saison Printemps</translation>
+        <translation>Printemps</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Saison Été</translation>
+        <translation>Été</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Vent Nord</translation>
+        <translation>Vent du nord</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Vent Sud</translation>
+        <translation>Vent du sud</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Vent Est</translation>
+        <translation>Vent d&apos;est</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Vent Ouest</translation>
+        <translation>Vent d&apos;ouest</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Vierge</translation>
+        <translation>Tuile vierge</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Dragon Vert</translation>
+        <translation>Dragon vert</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Dragon Rouge</translation>
+        <translation>Dragon rouge</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Dragon Blanc</translation>
+        <translation>Dragon blanc</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Fleur Bambou</translation>
+        <translation>Fleur de bambou</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Fleur Orchidée</translation>
+        <translation>Fleur d&apos;orchidée</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Fleur Prunier</translation>
+        <translation>Fleur de prunier</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Fleur Chrysanthème</translation>
+        <translation>Fleur de chrysanthème</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 scelta</translation>
+        <translation>Hai scelto %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 non più scelta</translation>
+        <translation>Scelta annullata: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>%1 and %2: no line joins them</source>
-        <translation>%1 e %2: nessuna linea le unisce</translation>
+        <translation>%1 e %2: nessuna linea unisce le due tessere</translation>
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
-        <translation>%1 e %2 tolte, il tavoliere è vuoto</translation>
+        <translation>Hai tolto %1 e %2, il tavoliere è vuoto</translation>
     </message>
     <message>
         <source>%1 and %2 removed, %3 tiles left</source>
-        <translation>%1 e %2 tolte, restano %3 tessere</translation>
+        <translation>Hai tolto %1 e %2, restano %3 tessere</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 evidenziata, %2 tessere</translation>
+        <translation>In evidenza: %1, %2 tessere</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>Annullata: %1 e %2, restano %3 tessere</translation>
+        <translation>Mossa annullata: %1 e %2, restano %3 tessere</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Ripetuta: %1 e %2 tolte, restano %3 tessere</translation>
+        <translation>Mossa ripetuta: hai tolto %1 e %2, restano %3 tessere</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Difficile</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Se usi Annulla, Suggerisci una mossa o Ripeti, la partita non dà punti.</transl
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Stagione Inverno</translation>
+        <translation>Inverno</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Stagione Autunno</translation>
+        <translation>Autunno</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Stagione Primavera</translation>
+        <translation>Primavera</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Stagione Estate</translation>
+        <translation>Estate</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Vento Nord</translation>
+        <translation>Vento del nord</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Vento Sud</translation>
+        <translation>Vento del sud</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Vento Est</translation>
+        <translation>Vento dell&apos;est</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Vento Ovest</translation>
+        <translation>Vento dell&apos;ovest</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Vuota</translation>
+        <translation>Tessera bianca</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Drago Verde</translation>
+        <translation>Drago verde</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Drago Rosso</translation>
+        <translation>Drago rosso</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Drago Bianco</translation>
+        <translation>Drago bianco</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Fiore Bambù</translation>
+        <translation>Fiore di bambù</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Fiore Orchidea</translation>
+        <translation>Fiore di orchidea</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Fiore Susino</translation>
+        <translation>Fiore di susino</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Fiore Crisantemo</translation>
+        <translation>Fiore di crisantemo</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>取り消し: %1 と %2、残り %3 枚</translation>
+        <translation>元に戻しました: %1 と %2、残り %3 枚</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>やり直し: %1 と %2 を取りました、残り %3 枚</translation>
+        <translation>やり直しました: %1 と %2 を取りました、残り %3 枚</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>難しい(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -455,175 +463,175 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <name>TileKind</name>
     <message>
         <source>Character 1</source>
-        <translation>萬子 1</translation>
+        <translation>一萬</translation>
     </message>
     <message>
         <source>Character 2</source>
-        <translation>萬子 2</translation>
+        <translation>二萬</translation>
     </message>
     <message>
         <source>Character 3</source>
-        <translation>萬子 3</translation>
+        <translation>三萬</translation>
     </message>
     <message>
         <source>Character 4</source>
-        <translation>萬子 4</translation>
+        <translation>四萬</translation>
     </message>
     <message>
         <source>Character 5</source>
-        <translation>萬子 5</translation>
+        <translation>五萬</translation>
     </message>
     <message>
         <source>Character 6</source>
-        <translation>萬子 6</translation>
+        <translation>六萬</translation>
     </message>
     <message>
         <source>Character 7</source>
-        <translation>萬子 7</translation>
+        <translation>七萬</translation>
     </message>
     <message>
         <source>Character 8</source>
-        <translation>萬子 8</translation>
+        <translation>八萬</translation>
     </message>
     <message>
         <source>Character 9</source>
-        <translation>萬子 9</translation>
+        <translation>九萬</translation>
     </message>
     <message>
         <source>Circle 1</source>
-        <translation>筒子 1</translation>
+        <translation>一筒</translation>
     </message>
     <message>
         <source>Circle 2</source>
-        <translation>筒子 2</translation>
+        <translation>二筒</translation>
     </message>
     <message>
         <source>Circle 3</source>
-        <translation>筒子 3</translation>
+        <translation>三筒</translation>
     </message>
     <message>
         <source>Circle 4</source>
-        <translation>筒子 4</translation>
+        <translation>四筒</translation>
     </message>
     <message>
         <source>Circle 5</source>
-        <translation>筒子 5</translation>
+        <translation>五筒</translation>
     </message>
     <message>
         <source>Circle 6</source>
-        <translation>筒子 6</translation>
+        <translation>六筒</translation>
     </message>
     <message>
         <source>Circle 7</source>
-        <translation>筒子 7</translation>
+        <translation>七筒</translation>
     </message>
     <message>
         <source>Circle 8</source>
-        <translation>筒子 8</translation>
+        <translation>八筒</translation>
     </message>
     <message>
         <source>Circle 9</source>
-        <translation>筒子 9</translation>
+        <translation>九筒</translation>
     </message>
     <message>
         <source>Bamboo 1</source>
-        <translation>索子 1</translation>
+        <translation>一索</translation>
     </message>
     <message>
         <source>Bamboo 2</source>
-        <translation>索子 2</translation>
+        <translation>二索</translation>
     </message>
     <message>
         <source>Bamboo 3</source>
-        <translation>索子 3</translation>
+        <translation>三索</translation>
     </message>
     <message>
         <source>Bamboo 4</source>
-        <translation>索子 4</translation>
+        <translation>四索</translation>
     </message>
     <message>
         <source>Bamboo 5</source>
-        <translation>索子 5</translation>
+        <translation>五索</translation>
     </message>
     <message>
         <source>Bamboo 6</source>
-        <translation>索子 6</translation>
+        <translation>六索</translation>
     </message>
     <message>
         <source>Bamboo 7</source>
-        <translation>索子 7</translation>
+        <translation>七索</translation>
     </message>
     <message>
         <source>Bamboo 8</source>
-        <translation>索子 8</translation>
+        <translation>八索</translation>
     </message>
     <message>
         <source>Bamboo 9</source>
-        <translation>索子 9</translation>
+        <translation>九索</translation>
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>季節 冬</translation>
+        <translation>花牌 冬</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>季節 秋</translation>
+        <translation>花牌 秋</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>季節 春</translation>
+        <translation>花牌 春</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>季節 夏</translation>
+        <translation>花牌 夏</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>風 北</translation>
+        <translation>風牌 北</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>風 南</translation>
+        <translation>風牌 南</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>風 東</translation>
+        <translation>風牌 東</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>風 西</translation>
+        <translation>風牌 西</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>無地</translation>
+        <translation>無地の牌</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>三元 緑</translation>
+        <translation>三元牌 發</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>三元 赤</translation>
+        <translation>三元牌 中</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>三元 白</translation>
+        <translation>三元牌 白</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>花 竹</translation>
+        <translation>花牌 竹</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>花 蘭</translation>
+        <translation>花牌 蘭</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>花 梅</translation>
+        <translation>花牌 梅</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>花 菊</translation>
+        <translation>花牌 菊</translation>
     </message>
     <message>
         <source>Felt</source>

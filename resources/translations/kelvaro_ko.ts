@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>되돌림: %1와(과) %2, 남은 패 %3개</translation>
+        <translation>실행 취소: %1와(과) %2, 남은 패 %3개</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>다시 함: %1와(과) %2 제거됨, 남은 패 %3개</translation>
+        <translation>다시 실행: %1와(과) %2 제거됨, 남은 패 %3개</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>어려움(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -455,143 +463,143 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <name>TileKind</name>
     <message>
         <source>Character 1</source>
-        <translation>만수 1</translation>
+        <translation>일만</translation>
     </message>
     <message>
         <source>Character 2</source>
-        <translation>만수 2</translation>
+        <translation>이만</translation>
     </message>
     <message>
         <source>Character 3</source>
-        <translation>만수 3</translation>
+        <translation>삼만</translation>
     </message>
     <message>
         <source>Character 4</source>
-        <translation>만수 4</translation>
+        <translation>사만</translation>
     </message>
     <message>
         <source>Character 5</source>
-        <translation>만수 5</translation>
+        <translation>오만</translation>
     </message>
     <message>
         <source>Character 6</source>
-        <translation>만수 6</translation>
+        <translation>육만</translation>
     </message>
     <message>
         <source>Character 7</source>
-        <translation>만수 7</translation>
+        <translation>칠만</translation>
     </message>
     <message>
         <source>Character 8</source>
-        <translation>만수 8</translation>
+        <translation>팔만</translation>
     </message>
     <message>
         <source>Character 9</source>
-        <translation>만수 9</translation>
+        <translation>구만</translation>
     </message>
     <message>
         <source>Circle 1</source>
-        <translation>통수 1</translation>
+        <translation>일통</translation>
     </message>
     <message>
         <source>Circle 2</source>
-        <translation>통수 2</translation>
+        <translation>이통</translation>
     </message>
     <message>
         <source>Circle 3</source>
-        <translation>통수 3</translation>
+        <translation>삼통</translation>
     </message>
     <message>
         <source>Circle 4</source>
-        <translation>통수 4</translation>
+        <translation>사통</translation>
     </message>
     <message>
         <source>Circle 5</source>
-        <translation>통수 5</translation>
+        <translation>오통</translation>
     </message>
     <message>
         <source>Circle 6</source>
-        <translation>통수 6</translation>
+        <translation>육통</translation>
     </message>
     <message>
         <source>Circle 7</source>
-        <translation>통수 7</translation>
+        <translation>칠통</translation>
     </message>
     <message>
         <source>Circle 8</source>
-        <translation>통수 8</translation>
+        <translation>팔통</translation>
     </message>
     <message>
         <source>Circle 9</source>
-        <translation>통수 9</translation>
+        <translation>구통</translation>
     </message>
     <message>
         <source>Bamboo 1</source>
-        <translation>삭수 1</translation>
+        <translation>일삭</translation>
     </message>
     <message>
         <source>Bamboo 2</source>
-        <translation>삭수 2</translation>
+        <translation>이삭</translation>
     </message>
     <message>
         <source>Bamboo 3</source>
-        <translation>삭수 3</translation>
+        <translation>삼삭</translation>
     </message>
     <message>
         <source>Bamboo 4</source>
-        <translation>삭수 4</translation>
+        <translation>사삭</translation>
     </message>
     <message>
         <source>Bamboo 5</source>
-        <translation>삭수 5</translation>
+        <translation>오삭</translation>
     </message>
     <message>
         <source>Bamboo 6</source>
-        <translation>삭수 6</translation>
+        <translation>육삭</translation>
     </message>
     <message>
         <source>Bamboo 7</source>
-        <translation>삭수 7</translation>
+        <translation>칠삭</translation>
     </message>
     <message>
         <source>Bamboo 8</source>
-        <translation>삭수 8</translation>
+        <translation>팔삭</translation>
     </message>
     <message>
         <source>Bamboo 9</source>
-        <translation>삭수 9</translation>
+        <translation>구삭</translation>
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>계절 겨울</translation>
+        <translation>겨울</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>계절 가을</translation>
+        <translation>가을</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>계절 봄</translation>
+        <translation>봄</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>계절 여름</translation>
+        <translation>여름</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>바람 북</translation>
+        <translation>북풍</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>바람 남</translation>
+        <translation>남풍</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>바람 동</translation>
+        <translation>동풍</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>바람 서</translation>
+        <translation>서풍</translation>
     </message>
     <message>
         <source>Blank</source>
@@ -599,31 +607,31 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>삼원 녹색</translation>
+        <translation>삼원패 발</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>삼원 빨강</translation>
+        <translation>삼원패 중</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>삼원 흰색</translation>
+        <translation>삼원패 백</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>꽃 대나무</translation>
+        <translation>대나무</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>꽃 난초</translation>
+        <translation>난초</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>꽃 매화</translation>
+        <translation>매화</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>꽃 국화</translation>
+        <translation>국화</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
-        <translation>Hint: %1 op %2 en %3</translation>
+        <translation>Tip: %1 op %2 en %3</translation>
     </message>
     <message>
         <source>Hint: no pair can be removed</source>
-        <translation>Hint: geen paar kan worden verwijderd</translation>
+        <translation>Tip: er is geen paar dat weg kan</translation>
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>Teruggenomen: %1 en %2, nog %3 stenen</translation>
+        <translation>Ongedaan gemaakt: %1 en %2, nog %3 stenen</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Opnieuw gedaan: %1 en %2 verwijderd, nog %3 stenen</translation>
+        <translation>Herhaald: %1 en %2 verwijderd, nog %3 stenen</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Moeilijk</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -455,39 +463,39 @@ Als je Ongedaan maken, Tip of Herhalen gebruikt, levert het spel geen punten op.
     <name>TileKind</name>
     <message>
         <source>Character 1</source>
-        <translation>Teken 1</translation>
+        <translation>Karakter 1</translation>
     </message>
     <message>
         <source>Character 2</source>
-        <translation>Teken 2</translation>
+        <translation>Karakter 2</translation>
     </message>
     <message>
         <source>Character 3</source>
-        <translation>Teken 3</translation>
+        <translation>Karakter 3</translation>
     </message>
     <message>
         <source>Character 4</source>
-        <translation>Teken 4</translation>
+        <translation>Karakter 4</translation>
     </message>
     <message>
         <source>Character 5</source>
-        <translation>Teken 5</translation>
+        <translation>Karakter 5</translation>
     </message>
     <message>
         <source>Character 6</source>
-        <translation>Teken 6</translation>
+        <translation>Karakter 6</translation>
     </message>
     <message>
         <source>Character 7</source>
-        <translation>Teken 7</translation>
+        <translation>Karakter 7</translation>
     </message>
     <message>
         <source>Character 8</source>
-        <translation>Teken 8</translation>
+        <translation>Karakter 8</translation>
     </message>
     <message>
         <source>Character 9</source>
-        <translation>Teken 9</translation>
+        <translation>Karakter 9</translation>
     </message>
     <message>
         <source>Circle 1</source>
@@ -563,67 +571,67 @@ Als je Ongedaan maken, Tip of Herhalen gebruikt, levert het spel geen punten op.
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Seizoen Winter</translation>
+        <translation>Winter</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Seizoen Herfst</translation>
+        <translation>Herfst</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Seizoen Lente</translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Seizoen Zomer</translation>
+        <translation>Zomer</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Wind Noord</translation>
+        <translation>Noordenwind</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Wind Zuid</translation>
+        <translation>Zuidenwind</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Wind Oost</translation>
+        <translation>Oostenwind</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Wind West</translation>
+        <translation>Westenwind</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Leeg</translation>
+        <translation>Blanco steen</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Draak Groen</translation>
+        <translation>Groene draak</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Draak Rood</translation>
+        <translation>Rode draak</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Draak Wit</translation>
+        <translation>Witte draak</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Bloem Bamboe</translation>
+        <translation>Bamboebloem</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Bloem Orchidee</translation>
+        <translation>Orchideebloem</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Bloem Pruim</translation>
+        <translation>Pruimenbloesem</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Bloem Chrysant</translation>
+        <translation>Chrysantenbloem</translation>
     </message>
     <message>
         <source>Felt</source>

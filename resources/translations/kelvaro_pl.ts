@@ -59,15 +59,15 @@
     </message>
     <message>
         <source>highlighted</source>
-        <translation>wyróżniony</translation>
+        <translation>wyróżnione</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 wybrany</translation>
+        <translation>Wybrano: %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 już nie jest wybrany</translation>
+        <translation>Cofnięto wybór: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 wyróżniony, kamieni: %2</translation>
+        <translation>Wyróżniono: %1, kamieni: %2</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Trudna</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Jeśli użyjesz funkcji Cofnij, Podpowiedź lub Ponów, gra nie przyniesie punkt
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Pora roku Zima</translation>
+        <translation>Zima</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Pora roku Jesień</translation>
+        <translation>Jesień</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Pora roku Wiosna</translation>
+        <translation>Wiosna</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Pora roku Lato</translation>
+        <translation>Lato</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Wiatr Północ</translation>
+        <translation>Wiatr północny</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Wiatr Południe</translation>
+        <translation>Wiatr południowy</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Wiatr Wschód</translation>
+        <translation>Wiatr wschodni</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Wiatr Zachód</translation>
+        <translation>Wiatr zachodni</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Pusta</translation>
+        <translation>Pusty kamień</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Smok Zielony</translation>
+        <translation>Zielony smok</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Smok Czerwony</translation>
+        <translation>Czerwony smok</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Smok Biały</translation>
+        <translation>Biały smok</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Kwiat Bambus</translation>
+        <translation>Kwiat bambusa</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Kwiat Orchidea</translation>
+        <translation>Kwiat orchidei</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Kwiat Śliwa</translation>
+        <translation>Kwiat śliwy</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Kwiat Chryzantema</translation>
+        <translation>Kwiat chryzantemy</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 escolhida</translation>
+        <translation>Peça escolhida: %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 não está mais escolhida</translation>
+        <translation>Escolha desfeita: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>%1 and %2: no line joins them</source>
-        <translation>%1 e %2: nenhuma linha as une</translation>
+        <translation>%1 e %2: nenhuma linha liga as duas peças</translation>
     </message>
     <message>
         <source>%1 and %2 removed, the board is clear</source>
-        <translation>%1 e %2 tiradas, o tabuleiro está vazio</translation>
+        <translation>Par retirado: %1 e %2, o tabuleiro está vazio</translation>
     </message>
     <message>
         <source>%1 and %2 removed, %3 tiles left</source>
-        <translation>%1 e %2 tiradas, restam %3 peças</translation>
+        <translation>Par retirado: %1 e %2, restam %3 peças</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Hint: no pair can be removed</source>
-        <translation>Dica: nenhum par pode ser tirado</translation>
+        <translation>Dica: nenhum par pode ser retirado</translation>
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 destacada, %2 peças</translation>
+        <translation>Destaque: %1, %2 peças</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Refeito: %1 e %2 tiradas, restam %3 peças</translation>
+        <translation>Refeito: par %1 e %2 retirado, restam %3 peças</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Difícil</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Se você usar Desfazer, Dica ou Refazer, o jogo não vale pontos.</translation>
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Estação Inverno</translation>
+        <translation>Inverno</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Estação Outono</translation>
+        <translation>Outono</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Estação Primavera</translation>
+        <translation>Primavera</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Estação Verão</translation>
+        <translation>Verão</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Vento Norte</translation>
+        <translation>Vento do norte</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Vento Sul</translation>
+        <translation>Vento do sul</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Vento Leste</translation>
+        <translation>Vento do leste</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Vento Oeste</translation>
+        <translation>Vento do oeste</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Em branco</translation>
+        <translation>Peça em branco</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Dragão Verde</translation>
+        <translation>Dragão verde</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Dragão Vermelho</translation>
+        <translation>Dragão vermelho</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Dragão Branco</translation>
+        <translation>Dragão branco</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Flor Bambu</translation>
+        <translation>Flor de bambu</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Flor Orquídea</translation>
+        <translation>Flor de orquídea</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Flor Ameixeira</translation>
+        <translation>Flor de ameixeira</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Flor Crisântemo</translation>
+        <translation>Flor de crisântemo</translation>
     </message>
     <message>
         <source>Felt</source>

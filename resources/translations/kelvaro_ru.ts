@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 выбрана</translation>
+        <translation>Выбрано: %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 больше не выбрана</translation>
+        <translation>Выбор снят: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 выделена, костей: %2</translation>
+        <translation>Выделено: %1, костей: %2</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>Отменено: %1 и %2, осталось костей: %3</translation>
+        <translation>Ход отменён: %1 и %2, осталось костей: %3</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Повторено: %1 и %2 убраны, осталось костей: %3</translation>
+        <translation>Ход возвращён: %1 и %2 убраны, осталось костей: %3</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Трудно</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Время года Зима</translation>
+        <translation>Зима</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Время года Осень</translation>
+        <translation>Осень</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Время года Весна</translation>
+        <translation>Весна</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Время года Лето</translation>
+        <translation>Лето</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Ветер Север</translation>
+        <translation>Северный ветер</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Ветер Юг</translation>
+        <translation>Южный ветер</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Ветер Восток</translation>
+        <translation>Восточный ветер</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Ветер Запад</translation>
+        <translation>Западный ветер</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Пустая</translation>
+        <translation>Пустая кость</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Дракон Зелёный</translation>
+        <translation>Зелёный дракон</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Дракон Красный</translation>
+        <translation>Красный дракон</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Дракон Белый</translation>
+        <translation>Белый дракон</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Цветок Бамбук</translation>
+        <translation>Цветок бамбука</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Цветок Орхидея</translation>
+        <translation>Цветок орхидеи</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Цветок Слива</translation>
+        <translation>Цветок сливы</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Цветок Хризантема</translation>
+        <translation>Цветок хризантемы</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 vald</translation>
+        <translation>Vald: %1</translation>
     </message>
     <message>
         <source>%1 no longer chosen</source>
-        <translation>%1 inte längre vald</translation>
+        <translation>Inte längre vald: %1</translation>
     </message>
     <message>
         <source>%1 and %2 do not match</source>
@@ -87,15 +87,15 @@
     </message>
     <message>
         <source>Hint: %1 at %2 and %3</source>
-        <translation>Tips: %1 på %2 och %3</translation>
+        <translation>Ledtråd: %1 på %2 och %3</translation>
     </message>
     <message>
         <source>Hint: no pair can be removed</source>
-        <translation>Tips: inget par kan tas bort</translation>
+        <translation>Ledtråd: inget par kan tas bort</translation>
     </message>
     <message>
         <source>%1 highlighted, %2 tiles</source>
-        <translation>%1 markerad, %2 brickor</translation>
+        <translation>Markerad: %1, %2 brickor</translation>
     </message>
     <message>
         <source>hidden, %1</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>Nollställ topplistan</translation>
+        <translation>Rensa topplistan</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>&amp;Svår</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ Om du använder Ångra, Ledtråd eller Gör om ger spelet inga poäng.</translat
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Årstid Vinter</translation>
+        <translation>Vinter</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Årstid Höst</translation>
+        <translation>Höst</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Årstid Vår</translation>
+        <translation>Vår</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Årstid Sommar</translation>
+        <translation>Sommar</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Vind Nord</translation>
+        <translation>Nordvind</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Vind Syd</translation>
+        <translation>Sydvind</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Vind Öst</translation>
+        <translation>Östvind</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Vind Väst</translation>
+        <translation>Västvind</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Tom</translation>
+        <translation>Tom bricka</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Drake Grön</translation>
+        <translation>Grön drake</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Drake Röd</translation>
+        <translation>Röd drake</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Drake Vit</translation>
+        <translation>Vit drake</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Blomma Bambu</translation>
+        <translation>Bambublomma</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Blomma Orkidé</translation>
+        <translation>Orkidéblomma</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Blomma Plommon</translation>
+        <translation>Plommonblomma</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Blomma Krysantemum</translation>
+        <translation>Krysantemumblomma</translation>
     </message>
     <message>
         <source>Felt</source>

@@ -281,6 +281,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWindow</name>
     <message>
         <source>About</source>
@@ -563,67 +571,67 @@ Geri al, İpucu ya da Yinele özelliklerini kullanırsanız oyundan puan alamazs
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Mevsim Kış</translation>
+        <translation>Kış</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Mevsim Sonbahar</translation>
+        <translation>Sonbahar</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Mevsim İlkbahar</translation>
+        <translation>İlkbahar</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Mevsim Yaz</translation>
+        <translation>Yaz</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Rüzgâr Kuzey</translation>
+        <translation>Kuzey rüzgârı</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Rüzgâr Güney</translation>
+        <translation>Güney rüzgârı</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Rüzgâr Doğu</translation>
+        <translation>Doğu rüzgârı</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Rüzgâr Batı</translation>
+        <translation>Batı rüzgârı</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Boş</translation>
+        <translation>Boş taş</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Ejderha Yeşil</translation>
+        <translation>Yeşil ejderha</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Ejderha Kırmızı</translation>
+        <translation>Kırmızı ejderha</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Ejderha Beyaz</translation>
+        <translation>Beyaz ejderha</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Çiçek Bambu</translation>
+        <translation>Bambu çiçeği</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Çiçek Orkide</translation>
+        <translation>Orkide çiçeği</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Çiçek Erik</translation>
+        <translation>Erik çiçeği</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Çiçek Kasımpatı</translation>
+        <translation>Kasımpatı çiçeği</translation>
     </message>
     <message>
         <source>Felt</source>

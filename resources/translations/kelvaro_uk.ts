@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Taken back: %1 and %2, %3 tiles left</source>
-        <translation>Скасовано: %1 і %2, лишилося кісток: %3</translation>
+        <translation>Хід скасовано: %1 і %2, лишилося кісток: %3</translation>
     </message>
     <message>
         <source>Made again: %1 and %2 removed, %3 tiles left</source>
-        <translation>Повторено: %1 і %2 прибрано, лишилося кісток: %3</translation>
+        <translation>Хід повернуто: %1 і %2 прибрано, лишилося кісток: %3</translation>
     </message>
     <message>
         <source>New game, %1 by %2, %3 tiles</source>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>С&amp;кладно</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -563,67 +571,67 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>Пора року Зима</translation>
+        <translation>Зима</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>Пора року Осінь</translation>
+        <translation>Осінь</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>Пора року Весна</translation>
+        <translation>Весна</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>Пора року Літо</translation>
+        <translation>Літо</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>Вітер Північ</translation>
+        <translation>Північний вітер</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>Вітер Південь</translation>
+        <translation>Південний вітер</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>Вітер Схід</translation>
+        <translation>Східний вітер</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>Вітер Захід</translation>
+        <translation>Західний вітер</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>Порожня</translation>
+        <translation>Порожня кістка</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>Дракон Зелений</translation>
+        <translation>Зелений дракон</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>Дракон Червоний</translation>
+        <translation>Червоний дракон</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>Дракон Білий</translation>
+        <translation>Білий дракон</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>Квітка Бамбук</translation>
+        <translation>Квітка бамбука</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>Квітка Орхідея</translation>
+        <translation>Квітка орхідеї</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>Квітка Слива</translation>
+        <translation>Квітка сливи</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>Квітка Хризантема</translation>
+        <translation>Квітка хризантеми</translation>
     </message>
     <message>
         <source>Felt</source>

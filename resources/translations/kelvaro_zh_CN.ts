@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>Reset the hall of fame</source>
-        <translation>重置排行榜</translation>
+        <translation>清空排行榜</translation>
     </message>
     <message>
         <source>Clear all ten entries of the hall of fame?</source>
-        <translation>要清除排行榜的全部十条记录吗？</translation>
+        <translation>要清空排行榜的全部十条记录吗？</translation>
     </message>
 </context>
 <context>
@@ -278,6 +278,14 @@
     <message>
         <source>&amp;Hard</source>
         <translation>困难(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -455,175 +463,175 @@ If you use the features Undo, Hint or Redo, no highscore will be generated.</sou
     <name>TileKind</name>
     <message>
         <source>Character 1</source>
-        <translation>万子 1</translation>
+        <translation>一万</translation>
     </message>
     <message>
         <source>Character 2</source>
-        <translation>万子 2</translation>
+        <translation>二万</translation>
     </message>
     <message>
         <source>Character 3</source>
-        <translation>万子 3</translation>
+        <translation>三万</translation>
     </message>
     <message>
         <source>Character 4</source>
-        <translation>万子 4</translation>
+        <translation>四万</translation>
     </message>
     <message>
         <source>Character 5</source>
-        <translation>万子 5</translation>
+        <translation>五万</translation>
     </message>
     <message>
         <source>Character 6</source>
-        <translation>万子 6</translation>
+        <translation>六万</translation>
     </message>
     <message>
         <source>Character 7</source>
-        <translation>万子 7</translation>
+        <translation>七万</translation>
     </message>
     <message>
         <source>Character 8</source>
-        <translation>万子 8</translation>
+        <translation>八万</translation>
     </message>
     <message>
         <source>Character 9</source>
-        <translation>万子 9</translation>
+        <translation>九万</translation>
     </message>
     <message>
         <source>Circle 1</source>
-        <translation>筒子 1</translation>
+        <translation>一筒</translation>
     </message>
     <message>
         <source>Circle 2</source>
-        <translation>筒子 2</translation>
+        <translation>二筒</translation>
     </message>
     <message>
         <source>Circle 3</source>
-        <translation>筒子 3</translation>
+        <translation>三筒</translation>
     </message>
     <message>
         <source>Circle 4</source>
-        <translation>筒子 4</translation>
+        <translation>四筒</translation>
     </message>
     <message>
         <source>Circle 5</source>
-        <translation>筒子 5</translation>
+        <translation>五筒</translation>
     </message>
     <message>
         <source>Circle 6</source>
-        <translation>筒子 6</translation>
+        <translation>六筒</translation>
     </message>
     <message>
         <source>Circle 7</source>
-        <translation>筒子 7</translation>
+        <translation>七筒</translation>
     </message>
     <message>
         <source>Circle 8</source>
-        <translation>筒子 8</translation>
+        <translation>八筒</translation>
     </message>
     <message>
         <source>Circle 9</source>
-        <translation>筒子 9</translation>
+        <translation>九筒</translation>
     </message>
     <message>
         <source>Bamboo 1</source>
-        <translation>条子 1</translation>
+        <translation>一条</translation>
     </message>
     <message>
         <source>Bamboo 2</source>
-        <translation>条子 2</translation>
+        <translation>二条</translation>
     </message>
     <message>
         <source>Bamboo 3</source>
-        <translation>条子 3</translation>
+        <translation>三条</translation>
     </message>
     <message>
         <source>Bamboo 4</source>
-        <translation>条子 4</translation>
+        <translation>四条</translation>
     </message>
     <message>
         <source>Bamboo 5</source>
-        <translation>条子 5</translation>
+        <translation>五条</translation>
     </message>
     <message>
         <source>Bamboo 6</source>
-        <translation>条子 6</translation>
+        <translation>六条</translation>
     </message>
     <message>
         <source>Bamboo 7</source>
-        <translation>条子 7</translation>
+        <translation>七条</translation>
     </message>
     <message>
         <source>Bamboo 8</source>
-        <translation>条子 8</translation>
+        <translation>八条</translation>
     </message>
     <message>
         <source>Bamboo 9</source>
-        <translation>条子 9</translation>
+        <translation>九条</translation>
     </message>
     <message>
         <source>Season Winter</source>
-        <translation>季节 冬</translation>
+        <translation>冬</translation>
     </message>
     <message>
         <source>Season Autumn</source>
-        <translation>季节 秋</translation>
+        <translation>秋</translation>
     </message>
     <message>
         <source>Season Spring</source>
-        <translation>季节 春</translation>
+        <translation>春</translation>
     </message>
     <message>
         <source>Season Summer</source>
-        <translation>季节 夏</translation>
+        <translation>夏</translation>
     </message>
     <message>
         <source>Wind North</source>
-        <translation>风 北</translation>
+        <translation>北风</translation>
     </message>
     <message>
         <source>Wind South</source>
-        <translation>风 南</translation>
+        <translation>南风</translation>
     </message>
     <message>
         <source>Wind East</source>
-        <translation>风 东</translation>
+        <translation>东风</translation>
     </message>
     <message>
         <source>Wind West</source>
-        <translation>风 西</translation>
+        <translation>西风</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation>空白</translation>
+        <translation>空白牌</translation>
     </message>
     <message>
         <source>Dragon Green</source>
-        <translation>箭牌 绿发</translation>
+        <translation>发财</translation>
     </message>
     <message>
         <source>Dragon Red</source>
-        <translation>箭牌 红中</translation>
+        <translation>红中</translation>
     </message>
     <message>
         <source>Dragon White</source>
-        <translation>箭牌 白板</translation>
+        <translation>白板</translation>
     </message>
     <message>
         <source>Flower Bamboo</source>
-        <translation>花 竹</translation>
+        <translation>竹</translation>
     </message>
     <message>
         <source>Flower Orchid</source>
-        <translation>花 兰</translation>
+        <translation>兰</translation>
     </message>
     <message>
         <source>Flower Plum</source>
-        <translation>花 梅</translation>
+        <translation>梅</translation>
     </message>
     <message>
         <source>Flower Chrysanthemum</source>
-        <translation>花 菊</translation>
+        <translation>菊</translation>
     </message>
     <message>
         <source>Felt</source>
