@@ -10,8 +10,6 @@
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
 
@@ -75,25 +73,18 @@ AboutLink::AboutLink(TAboutView* aboutView, int linkIndex)
         return;
     }
     setFocusPolicy(Qt::TabFocus);
-    address = view->toPlainText().mid(start, end - start);
-    // Over the link's text, from its first character to its last, a pixel round it.
-    QTextCursor cursor(view->document());
-    cursor.setPosition(start);
-    const QRect first = view->cursorRect(cursor);
-    cursor.setPosition(end);
-    const QRect last = view->cursorRect(cursor);
-    setGeometry(
-        QRect(QPoint(first.left() - 1, first.top()), QPoint(last.left() + 1, first.bottom()))
-            .intersected(view->viewport()->rect()));
+    address = view->LinkAddress(index);
+    // Over the link's text, from its first character to its last, a pixel round it and the
+    // text cursor's pixel after it.
+    setGeometry(view->LinkRect(index).adjusted(-1, 0, 2, 0).intersected(view->viewport()->rect()));
 }
 
 void AboutLink::Open() {
     if (address.isEmpty()) return;
-    // As a click on the link's first character: the link flashes and the browser opens it.
-    QTextCursor cursor(view->document());
-    cursor.setPosition(view->LinkStart(index));
-    const QRect first = view->cursorRect(cursor);
-    view->MouseDown(platform::Point(float(first.left() + 2), float(first.center().y())));
+    // As a click on the link's first character (its leftmost: an address reads left to
+    // right): the link flashes and the browser opens it.
+    const QRect link = view->LinkRect(index);
+    view->MouseDown(platform::Point(float(link.left() + 2), float(link.center().y())));
 }
 
 void AboutLink::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -61,6 +62,13 @@ TAboutView::TAboutView(platform::Rect frame, const char* text)
     setPalette(colours);
 
     findLinks();
+    // Right to left, every line starts at the right, the English name and the links
+    // included, as the rest of the window does.
+    if (layoutDirection() == Qt::RightToLeft) {
+        QTextOption option = document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        document()->setDefaultTextOption(option);
+    }
     setPlainText(aboutText);
     fitFont();
 }
@@ -152,13 +160,52 @@ int TAboutView::linkAt(QPoint where) {
     return -1;
 }
 
+QString TAboutView::LinkAddress(int i) const {
+    if (i < 0 || i > 1 || linkStart[i] < 0) return QString();
+    QString address = aboutText.mid(linkStart[i], lineEnd[i + 1] - linkStart[i]);
+    // The left-to-right mark (or isolate) a right-to-left line puts after a link, so that
+    // its last slash stays at its end.
+    while (!address.isEmpty() && address.back().category() == QChar::Other_Format)
+        address.chop(1);
+    return address;
+}
+
+QRect TAboutView::LinkRect(int i) const {
+    const QString address = LinkAddress(i);
+    if (address.isEmpty()) return QRect();
+    const QTextBlock block = document()->findBlock(linkStart[i]);
+    const QTextLayout* layout = block.layout();
+    const int from = linkStart[i] - block.position();
+    const QTextLine line = layout ? layout->lineForTextPosition(from) : QTextLine();
+    if (!line.isValid()) return QRect();
+    // From the leftmost to the rightmost edge of the link's characters. Left to right that is
+    // from the link's start to the end of its line; in a right-to-left line the link is a
+    // left-to-right run like any other, and the end of the line lies at the left.
+    qreal left = line.cursorToX(from);
+    qreal right = left;
+    for (int p = from; p < from + int(address.size()); ++p) {
+        for (const QTextLine::Edge edge : {QTextLine::Leading, QTextLine::Trailing}) {
+            int position = p;
+            const qreal x = line.cursorToX(&position, edge);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    // In the viewport's coordinates, rounded as the text's cursor rectangles are.
+    const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft();
+    const int top = qRound(origin.y() + line.y()) - verticalScrollBar()->value();
+    const int x0 = qRound(origin.x() + left) - horizontalScrollBar()->value();
+    const int x1 = qRound(origin.x() + right) - horizontalScrollBar()->value();
+    return QRect(x0, top, x1 - x0, qRound(line.height()));
+}
+
 void TAboutView::MouseDown(platform::Point where) {
     const int i = linkAt(QPoint(int(where.x), int(where.y)));
     if (i < 0) return;
     const int start = linkStart[i];
     const int end = lineEnd[i + 1];
     setHighlight(start, end);
-    platform::OpenWebAddress(aboutText.mid(start, end - start).toStdString());
+    platform::OpenWebAddress(LinkAddress(i).toStdString());
     setHighlight(-1, -1);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QTextEdit>
 
@@ -36,6 +37,13 @@ public:
     // title line and the two link lines; -1 for what the text does not have.
     std::int32_t LinkStart(int i) const { return linkStart.at(i); }
     std::int32_t LineEnd(int i) const { return lineEnd.at(i); }
+    // Link i's address: its text from its start to the end of its line, without the marks
+    // that keep it reading left to right inside a right-to-left line; empty without link i.
+    QString LinkAddress(int i) const;
+    // Where link i's characters are drawn, in the viewport's coordinates: the pixels from the
+    // left edge of its leftmost character to the right edge of its rightmost one (whatever the
+    // direction of its line), over the line's height; empty without link i.
+    QRect LinkRect(int i) const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

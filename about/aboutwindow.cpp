@@ -10,6 +10,7 @@
 #include "platform/textsize.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -62,9 +63,11 @@ TAboutWindow::TAboutWindow(const char* text)
     background->AddChild(icon, Rect(15, 6, 46, 37));
     // Read out when the box opens: the text without its links, which are read as links.
     QStringList said;
-    for (const QString& line : view->toPlainText().split(QLatin1Char('\n')))
+    for (QString line : view->toPlainText().split(QLatin1Char('\n'))) {
+        line.remove(QChar(0x200e)); // the left-to-right marks of a right-to-left text
         if (!line.isEmpty() && line != first->Address() && line != second->Address())
             said.append(line);
+    }
     setAccessibleDescription(said.join(QLatin1String(". ")));
 
     ok->setFocus();
@@ -84,10 +87,15 @@ QString TAboutWindow::Text() {
     QStringList lines = QString::fromUtf8(kelvaro::kAboutText).split(QLatin1Char('\n'));
     if (lines.size() != 7) return QString::fromUtf8(kelvaro::kAboutText);
     lines[2] = tr(kelvaro::kAboutMaker);
+    // Right to left, a left-to-right mark after each link keeps its last slash at its end,
+    // which would otherwise go to the start of the line; the address leaves the mark out.
+    const QString leftToRight =
+        QGuiApplication::isRightToLeft() ? QString(QChar(0x200e)) : QString();
     // The homepage ends the line: a link runs to the end of its line.
     //: %1 is the licence's name, such as MIT.
     lines[3] = tr("%1 licence").arg(QString::fromUtf8(kelvaro::kAboutLicense)) +
-               QStringLiteral(", ") + QString::fromUtf8(kelvaro::kAboutHomepage);
+               QStringLiteral(", ") + QString::fromUtf8(kelvaro::kAboutHomepage) + leftToRight;
+    lines[4] += leftToRight;
     lines[6] = tr("Version %1").arg(QString::fromUtf8(kelvaro::kAboutVersion));
     return lines.join(QLatin1Char('\n'));
 }

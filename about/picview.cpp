@@ -1,7 +1,9 @@
-// The about window's background: panel colour, grey strip over columns 0 to 32, the icon.
+// The about window's background: panel colour, grey strip over columns 0 to 32, the icon; the
+// strip and the icon at the right under a right-to-left layout.
 #include "about/picview.h"
 
 #include "platform/bitmap.h"
+#include "platform/direction.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -37,16 +39,23 @@ void TPicView::Draw(Rect) {
 
     Rect strip = bounds;
     strip.right = 32;
+    // The 32 x 32 icon straddles the strip's inner edge.
+    Rect iconFrame(15, 6, 46, 37);
+    // Right to left, the strip and the icon lie at the start of the line there: the right.
+    if (platform::IsRightToLeft(this)) {
+        strip = platform::MirroredIn(strip, bounds);
+        iconFrame = platform::MirroredIn(iconFrame, bounds);
+    }
     SetHighColor(StripColor());
     FillRect(strip, platform::B_SOLID_HIGH);
 
-    // The 32 x 32 icon straddles the strip's right edge; without the resource there is none.
-    // On a screen with a display scale it is the icon drawn at that density (64 x 64 at 2).
+    // Without the resource there is no icon. On a screen with a display scale it is the icon
+    // drawn at that density (64 x 64 at 2).
     const std::unique_ptr<platform::Bitmap> icon(
         platform::GetBitmap(platform::B_ICON_TYPE, 101, PixelRatio()));
     if (icon) {
         SetDrawingMode(platform::B_OP_OVER);
-        DrawBitmap(icon.get(), icon->Bounds(), Rect(15, 6, 46, 37));
+        DrawBitmap(icon.get(), icon->Bounds(), iconFrame);
         SetDrawingMode(platform::B_OP_COPY);
     }
 }

@@ -1,4 +1,5 @@
-// The about window's background: the panel colour, a grey strip at the left and the icon.
+// The about window's background: the panel colour, a grey strip at the left (at the right
+// under a right-to-left layout) and the icon.
 #pragma once
 
 #include "platform/color.h"

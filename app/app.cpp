@@ -122,9 +122,21 @@ void TApp::AboutRequested() {
     about->Show();
 }
 
+namespace {
+// Qt lays every window out right to left while an installed catalogue translates this text of
+// its own to "RTL" (the same text in Qt's catalogues). The game's catalogues carry it, so the
+// direction is that of the language the game speaks, whether or not the distribution installed
+// Qt's catalogue for it: Arabic right to left, every other language of the game left to right.
+[[maybe_unused]] constexpr auto kLayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+} // namespace
+
 // The desktop's languages in order of preference (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG), as
 // every Qt application reads them; the first one the game has a catalogue for wins. Without
-// one (English, the C locale, a language not translated) the texts stay as written.
+// one (English, the C locale, a language not translated) the texts stay as written. Installing
+// the catalogue sets the layout direction (kLayoutDirection).
 void TApp::loadTranslations() {
     const QLocale desktop;
     gameTexts = std::make_unique<QTranslator>();

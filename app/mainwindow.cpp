@@ -10,6 +10,7 @@
 #include "platform/accessibility.h"
 #include "platform/alert.h"
 #include "platform/application.h"
+#include "platform/direction.h"
 #include "platform/platformcodes.h"
 #include "platform/textsize.h"
 #include "settings/tpreferences.h"
@@ -180,12 +181,15 @@ TMainWindow::TMainWindow(Rect frame)
     modeView = new platform::StatusText(tr("Cheat mode"), box);
     timeView->setTextFormat(Qt::PlainText);
     modeView->setTextFormat(Qt::PlainText);
-    timeView->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    modeView->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
-    timeView->setGeometry(Rect(texts.left, texts.top, 300, texts.bottom).ToQRect());
-    modeView->setGeometry(Rect(texts.right - 300, texts.top, texts.right, texts.bottom).ToQRect());
-    platform::Window::SetResizingMode(timeView, platform::B_FOLLOW_ALL_SIDES);
-    platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
+    // The time at the start of the line, Cheat mode at its end: left and right, and the other
+    // way round under a right-to-left layout.
+    timeView->setAlignment(platform::VisualAlignment(box, Qt::AlignVCenter | Qt::AlignLeft));
+    modeView->setAlignment(platform::VisualAlignment(box, Qt::AlignVCenter | Qt::AlignRight));
+    platform::Window::AddChildTo(box, timeView, Rect(texts.left, texts.top, 300, texts.bottom),
+                                 platform::B_FOLLOW_ALL_SIDES);
+    platform::Window::AddChildTo(box, modeView,
+                                 Rect(texts.right - 300, texts.top, texts.right, texts.bottom),
+                                 platform::B_FOLLOW_ALL_SIDES);
 
     boardView->SetShuffle(kelvaro::levelOption(levelCode)->shuffle);
     // A pair removed by the player's press or key changes what Undo and Redo can do, and the

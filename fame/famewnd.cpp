@@ -4,6 +4,7 @@
 #include "codes/messagecodes.h"
 #include "platform/alert.h"
 #include "platform/color.h"
+#include "platform/direction.h"
 #include "platform/platformcodes.h"
 #include "platform/settingsdirectory.h"
 #include "platform/textsize.h"
@@ -141,7 +142,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!grid) return QRect();
-        const QRect r = cellRect(column, row).ToQRect();
+        const QRect r = platform::VisualFrame(grid, cellRect(column, row)).ToQRect();
         return QRect(grid->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
@@ -352,10 +353,11 @@ void FameWnd::buildGrid(platform::View* background) {
                 text = QFontMetrics(background->font())
                            .elidedText(text, Qt::ElideRight, cell.IntegerWidth() + 1);
             label->setText(text);
-            label->setAlignment(qtAlignment(AL[column]));
-            label->setParent(grid);
-            label->setGeometry(cell.ToQRect());
-            label->show();
+            // Under a right-to-left layout the columns run from the right (Rank) to the left
+            // (Date) and each text keeps to its column's other side; the numbers, times and
+            // dates still read left to right, as they always do.
+            label->setAlignment(platform::VisualAlignment(grid, qtAlignment(AL[column])));
+            platform::Window::AddChildTo(grid, label, cell);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/view.h"
 
 #include "platform/bitmap.h"
+#include "platform/direction.h"
 #include "platform/window.h"
 
 #include <QCursor>
@@ -140,9 +141,9 @@ void View::KeyDown(std::uint32_t, std::uint32_t) {}
 void View::FrameResized(float, float) {}
 
 void View::AddChild(View* view) {
-    QRect g = view->geometry();
+    const Rect frame = Rect::FromQRect(view->geometry());
     view->setParent(this);
-    view->setGeometry(g);
+    view->setGeometry(VisualFrame(this, frame).ToQRect());
     view->show();
     if (attached_) {
         view->attachedToWindowTree();
@@ -151,10 +152,7 @@ void View::AddChild(View* view) {
 }
 
 void View::AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode) {
-    widget->setParent(this);
-    widget->setGeometry(frame.ToQRect());
-    platform::Window::SetResizingMode(widget, resizingMode);
-    widget->show();
+    platform::Window::AddChildTo(this, widget, frame, resizingMode);
 }
 
 std::vector<View*> View::ChildViews(const QWidget* parent, bool recursive) {

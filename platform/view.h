@@ -58,7 +58,8 @@ public:
     // whole view is redrawn right after.
     virtual void PixelRatioChanged() {}
 
-    // Adds a child view or a Qt widget at its frame (view coordinates).
+    // Adds a child view or a Qt widget at its frame (view coordinates, as read left to right;
+    // mirrored within the view under a right-to-left layout, as Window::AddChild does).
     void AddChild(View* view);
     void AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode = B_FOLLOW_NONE);
 

@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include "platform/accessibility.h"
+#include "platform/direction.h"
 #include "platform/platformcodes.h"
 #include "platform/screen.h"
 #include "platform/view.h"
@@ -86,17 +87,21 @@ std::vector<Window*> Window::Windows() {
 }
 
 void Window::AddChild(View* view) {
-    QRect g = view->geometry();
+    const Rect frame = Rect::FromQRect(view->geometry());
     view->setParent(this);
-    view->setGeometry(g);
+    view->setGeometry(VisualFrame(this, frame).ToQRect());
     view->show();
     view->attachedToWindowTree();
     if (shownOnce_) view->drawFirstTime();
 }
 
 void Window::AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode) {
-    widget->setParent(this);
-    widget->setGeometry(frame.ToQRect());
+    AddChildTo(this, widget, frame, resizingMode);
+}
+
+void Window::AddChildTo(QWidget* parent, QWidget* widget, Rect frame, std::uint32_t resizingMode) {
+    widget->setParent(parent);
+    widget->setGeometry(VisualFrame(parent, frame).ToQRect());
     SetResizingMode(widget, resizingMode);
     widget->show();
 }
@@ -222,6 +227,9 @@ void Window::LayoutChildren(QWidget* parent, int oldWidth, int oldHeight) {
     int dw = parent->width() - oldWidth;
     int dh = parent->height() - oldHeight;
     if (dw == 0 && dh == 0) return;
+    // Mirrored frames keep their distance from the right edge where they were written to keep
+    // it from the left one.
+    const bool mirrored = IsRightToLeft(parent);
     const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* c : children) {
         if (c->isWindow()) continue;
@@ -229,7 +237,9 @@ void Window::LayoutChildren(QWidget* parent, int oldWidth, int oldHeight) {
         if (!mode) continue;
         QRect g = c->geometry();
         int x = g.x(), y = g.y(), w = g.width(), h = g.height();
-        follow(*mode & B_FOLLOW_LEFT, *mode & B_FOLLOW_RIGHT, dw, &x, &w);
+        const bool left = *mode & B_FOLLOW_LEFT;
+        const bool right = *mode & B_FOLLOW_RIGHT;
+        follow(mirrored ? right : left, mirrored ? left : right, dw, &x, &w);
         follow(*mode & B_FOLLOW_TOP, *mode & B_FOLLOW_BOTTOM, dh, &y, &h);
         if (QRect(x, y, w, h) == g) continue;
         c->setGeometry(x, y, w, h);

@@ -30,8 +30,14 @@ public:
     ~Window() override;
 
     // Adds a view (or any Qt widget) as a child at its frame; a view's AttachedToWindow follows.
+    // Frames are written as read left to right: under a right-to-left layout they are mirrored
+    // within the window (platform/direction.h).
     void AddChild(View* view);
     void AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode = B_FOLLOW_NONE);
+    // The same for a child of any widget (a label in a plain Qt frame): parent takes widget at
+    // frame, mirrored under a right-to-left layout, with the resizing mode, and shows it.
+    static void AddChildTo(QWidget* parent, QWidget* widget, Rect frame,
+                           std::uint32_t resizingMode = B_FOLLOW_NONE);
 
     // Shows the window (the first Show draws every view and starts the queue and the pulse).
     // Every Show first moves the window into its screen's available area (MoveOnScreen).
@@ -98,7 +104,9 @@ public:
     static std::vector<Window*> Windows();
 
     // Applies the resizing modes of the children of parent after it changed from oldWidth x
-    // oldHeight pixels to its present size; recurses into children whose size changed.
+    // oldHeight pixels to its present size; recurses into children whose size changed. Under
+    // a right-to-left layout B_FOLLOW_LEFT follows the right edge and B_FOLLOW_RIGHT the left
+    // one, as the mirrored frames ask.
     static void LayoutChildren(QWidget* parent, int oldWidth, int oldHeight);
     // Gives a Qt widget a resizing mode (views take theirs from their constructor).
     static void SetResizingMode(QWidget* widget, std::uint32_t resizingMode);

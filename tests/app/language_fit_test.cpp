@@ -186,6 +186,11 @@ TEST_P(LanguageFit, CatalogueOfTheDesktopsLanguageIsUsed) {
     EXPECT_EQ(QString::fromStdString(window->ModeText()),
               catalogue.translate("TMainWindow", "Cheat mode"));
     EXPECT_NE(window->ModeText(), "Cheat mode");
+    // The catalogue says which way the language is written, and the windows follow it.
+    const bool rightToLeft = GetParam().language.rightToLeft;
+    EXPECT_EQ(catalogue.translate("QGuiApplication", "QT_LAYOUT_DIRECTION").toStdString(),
+              rightToLeft ? "RTL" : "LTR");
+    EXPECT_EQ(window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 TEST_P(LanguageFit, QtsOwnTextsFollowWhereTheDistributionInstalledThem) {
@@ -297,6 +302,22 @@ TEST_P(LeftToRightStatus, TimeOnTheLeftStaysClearOfCheatModeOnTheRight) {
         const QRect modeText = drawnText(mode);
         EXPECT_LT(timeText.right(), modeText.left())
             << time->text().toStdString() << " | " << mode->text().toStdString();
+    });
+}
+
+// Right to left the strip is the mirror image: the time at the right, Cheat mode at the left.
+using RightToLeftStatus = LanguageFit;
+
+TEST_P(RightToLeftStatus, TimeOnTheRightStaysClearOfCheatModeOnTheLeft) {
+    forEachStatus([](QLabel* time, QLabel* mode) {
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+        const QRect timeText = drawnText(time);
+        const QRect modeText = drawnText(mode);
+        EXPECT_GT(timeText.left(), modeText.right())
+            << time->text().toStdString() << " | " << mode->text().toStdString();
+        // Each at its own end of the strip, 6 pixels in.
+        EXPECT_EQ(timeText.right(), time->window()->width() + 1 - 6);
+        EXPECT_EQ(modeText.left(), 6 - 2);
     });
 }
 
@@ -418,6 +439,16 @@ std::vector<Row> leftToRightRows() {
 
 INSTANTIATE_TEST_SUITE_P(LeftToRightLanguages, LeftToRightStatus,
                          ::testing::ValuesIn(leftToRightRows()), rowName);
+
+std::vector<Row> rightToLeftRows() {
+    std::vector<Row> some;
+    for (const Row& row : rows())
+        if (row.language.rightToLeft) some.push_back(row);
+    return some;
+}
+
+INSTANTIATE_TEST_SUITE_P(RightToLeftLanguages, RightToLeftStatus,
+                         ::testing::ValuesIn(rightToLeftRows()), rowName);
 
 // The table holds a row for every catalogue the build makes, and no other.
 TEST(LanguageTable, HasOneRowPerCatalogue) {

@@ -268,7 +268,10 @@ TEST_F(FameTest, CellsShowTheEntriesInTheirColumns) {
             EXPECT_EQ(label->text(), expected);
             // Names and sizes come from the file: never read as markup.
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, aligns[column]);
+            // The side, whatever the text's own direction (an Arabic name stays at the left).
+            EXPECT_EQ(label->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter),
+                      aligns[column]);
+            EXPECT_EQ(bool(label->alignment() & Qt::AlignAbsolute), column != 0);
         }
     }
     EXPECT_EQ(fame->findChildren<QLabel*>().size(), 66);
