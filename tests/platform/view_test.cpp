@@ -353,6 +353,59 @@ TEST(View, FirstShowDrawsAndChildrenFollowTheirResizingModes) {
     EXPECT_EQ(board->Image().size(), QSize(600, 377));
 }
 
+// Right to left a window is the mirror image of its left-to-right self: every child's frame
+// is mirrored within its parent, a view's children within the view, before and after a
+// resize, whichever edges the child follows (one that follows the left edge keeps its
+// distance from the right one).
+TEST(View, RightToLeftMirrorsChildrenAndTheEdgesTheyFollow) {
+    const std::uint32_t modes[] = {
+        platform::B_FOLLOW_NONE, platform::B_FOLLOW_RIGHT | platform::B_FOLLOW_TOP,
+        platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP,
+        platform::B_FOLLOW_TOP}; // the last follows neither edge: it stays centred
+    for (const std::uint32_t mode : modes) {
+        SCOPED_TRACE(mode);
+        // The frames of a widget and a view in the window and of a widget in the view, each
+        // with the width of its parent, at first and after the window grew by 100 pixels.
+        struct Placed {
+            QRect frame;
+            int parentWidth;
+        };
+        const auto place = [mode](Qt::LayoutDirection direction) {
+            RecordingWindow w(Rect(0, 0, 199, 99));
+            w.setLayoutDirection(direction);
+            auto* widget = new QWidget;
+            w.AddChild(widget, Rect(10, 10, 59, 29), mode);
+            auto* view = new PaintingView(Rect(10, 40, 59, 59), mode);
+            w.AddChild(view);
+            auto* inner = new QWidget;
+            view->AddChild(inner, Rect(2, 2, 11, 11), mode);
+            std::vector<Placed> placed;
+            const auto record = [&] {
+                placed.push_back({widget->geometry(), w.width()});
+                placed.push_back({view->geometry(), w.width()});
+                placed.push_back({inner->geometry(), view->width()});
+            };
+            record();
+            w.ResizeTo(299, 99);
+            record();
+            return placed;
+        };
+        const std::vector<Placed> leftToRight = place(Qt::LeftToRight);
+        const std::vector<Placed> rightToLeft = place(Qt::RightToLeft);
+        ASSERT_EQ(leftToRight.size(), rightToLeft.size());
+        for (std::size_t i = 0; i < leftToRight.size(); ++i) {
+            const QRect l = leftToRight[i].frame;
+            ASSERT_EQ(leftToRight[i].parentWidth, rightToLeft[i].parentWidth);
+            const QRect mirror(leftToRight[i].parentWidth - l.x() - l.width(), l.y(), l.width(),
+                               l.height());
+            EXPECT_EQ(rightToLeft[i].frame, mirror) << i;
+        }
+        // Left to right nothing moved from where it was written.
+        EXPECT_EQ(leftToRight[0].frame, Rect(10, 10, 59, 29).ToQRect());
+        EXPECT_EQ(leftToRight[2].frame, Rect(2, 2, 11, 11).ToQRect());
+    }
+}
+
 TEST(View, MousePressesArriveInLineWithMessagesWithTheirButtons) {
     RecordingWindow w(Rect(0, 0, 199, 199));
     auto* v = new PaintingView(Rect(0, 0, 199, 199));
