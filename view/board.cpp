@@ -66,6 +66,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 constexpr platform::Color kPausedTextColor{255, 255, 255, 255};
 constexpr float kPausedTextSize = 18; // pixels, on a board wide enough for it
 constexpr float kPausedTextMinSize = 6;
+// Smaller than this on one line, the notice goes on two lines where they fit or are larger.
+constexpr float kPausedTextOneLineSize = 12;
 
 Rect faceBounds(float w, float h) {
     return Rect(0, 0, w - 1, h - 1);
@@ -275,10 +277,11 @@ const Bitmap* Board::Tile(int face) const {
 void Board::Draw(Rect update) {
     if (IsPaused()) {
         // Nothing of the game: the felt (already there) and the notice.
-        const Point baseline = placePausedText();
+        const std::vector<PausedLine> lines = placePausedText();
         SetHighColor(kPausedTextColor);
         SetDrawingMode(platform::B_OP_OVER);
-        DrawString(PausedText(), baseline);
+        for (const PausedLine& line : lines)
+            DrawString(line.text, line.baseline);
         SetDrawingMode(platform::B_OP_COPY);
         return;
     }
@@ -767,24 +770,81 @@ void Board::SetPaused(bool paused) {
     accessibility->Paused(paused);
 }
 
-Point Board::placePausedText() {
+namespace {
+// The notice in two lines: broken after its dash (" — "), else at the space nearest its
+// middle; empty for a text without a space.
+std::vector<std::string> inTwoLines(const std::string& text) {
+    const std::string dash = " \u2014 ";
+    const std::size_t at = text.find(dash);
+    if (at != std::string::npos)
+        return {text.substr(0, at + dash.size() - 1), text.substr(at + dash.size())};
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+        if (best == std::string::npos || std::abs(double(i) - double(text.size()) / 2) <
+                                             std::abs(double(best) - double(text.size()) / 2))
+            best = i;
+    if (best == std::string::npos) return {};
+    return {text.substr(0, best), text.substr(best + 1)};
+}
+} // namespace
+
+// The largest bold size, from 18 pixels down to 6, at which the notice fits the board's width
+// less its margins; on one line, or on two where one line would be smaller than 12 pixels and
+// two lines fit where one does not, or at a larger size (a narrow board in a language with a
+// long notice). The lines are centred, each on its own, and the block in the board's height.
+std::vector<Board::PausedLine> Board::placePausedText() {
     const std::string text = PausedText();
     const Rect bounds = Bounds();
     const float room = bounds.Width() + 1 - 2 * BOARD_MARGIN;
-    float size = kPausedTextSize;
     SetFontBold(true);
+    const auto widest = [&](const std::vector<std::string>& lines) {
+        float width = 0;
+        for (const std::string& line : lines)
+            width = std::max(width, StringWidth(line));
+        return width;
+    };
+    // The size the lines get, and whether they fit there (at 6 pixels they may not).
+    const auto largest = [&](const std::vector<std::string>& lines) {
+        float size = kPausedTextSize;
+        SetFontSize(size);
+        while (size > kPausedTextMinSize && widest(lines) > room)
+            SetFontSize(--size);
+        return std::pair(widest(lines) <= room, size);
+    };
+    std::vector<std::string> lines{text};
+    auto [fits, size] = largest(lines);
+    if (size < kPausedTextOneLineSize) {
+        const std::vector<std::string> two = inTwoLines(text);
+        if (!two.empty()) {
+            const auto [twoFit, twoSize] = largest(two);
+            if (std::pair(twoFit, twoSize) > std::pair(fits, size)) {
+                lines = two;
+                size = twoSize;
+            }
+        }
+    }
     SetFontSize(size);
-    while (size > kPausedTextMinSize && StringWidth(text) > room)
-        SetFontSize(--size);
     const platform::View::FontHeight height = GetFontHeight();
-    const float x = bounds.left + (bounds.Width() + 1 - StringWidth(text)) / 2;
-    const float y = bounds.top + (bounds.Height() + 1 + height.ascent - height.descent) / 2;
-    return Point(std::floor(x), std::floor(y));
+    const float lineHeight = height.ascent + height.descent + height.leading;
+    const float block = float(lines.size()) * lineHeight - height.leading;
+    float y = bounds.top + (bounds.Height() + 1 - block) / 2 + height.ascent;
+    std::vector<PausedLine> placed;
+    for (const std::string& line : lines) {
+        const float x = bounds.left + (bounds.Width() + 1 - StringWidth(line)) / 2;
+        placed.push_back({line, Point(std::floor(x), std::floor(y))});
+        y += lineHeight;
+    }
+    return placed;
 }
 
 Rect Board::PausedTextFrame() {
-    const Point baseline = placePausedText();
+    const std::vector<PausedLine> lines = placePausedText();
     const platform::View::FontHeight height = GetFontHeight();
-    return Rect(baseline.x, baseline.y - height.ascent, baseline.x + StringWidth(PausedText()),
-                baseline.y + height.descent);
+    Rect frame;
+    for (const PausedLine& line : lines) {
+        const Rect one(line.baseline.x, line.baseline.y - height.ascent,
+                       line.baseline.x + StringWidth(line.text), line.baseline.y + height.descent);
+        frame = frame.IsValid() ? frame | one : one;
+    }
+    return frame;
 }

@@ -279,8 +279,13 @@ private:
     std::int64_t unplayedMs = 0;
     std::int64_t pausedSince = -1;
     std::int64_t nowMs() const;
-    // Fits the notice's font to the board's width and gives where its baseline starts.
-    platform::Point placePausedText();
+    // The notice as drawn: its lines (one, or two where the board is too narrow for one line
+    // of a readable size), each with where its baseline starts; sets the font they are drawn in.
+    struct PausedLine {
+        std::string text;
+        platform::Point baseline;
+    };
+    std::vector<PausedLine> placePausedText();
     // What a screen reader is told: the board as a table, the moves in words.
     std::unique_ptr<BoardAccessibility> accessibility;
     // The keyboard's cell and whether its frame is shown: what the player sees, not game

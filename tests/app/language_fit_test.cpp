@@ -11,6 +11,7 @@
 #include "fame/famewnd.h"
 #include "platform/alert.h"
 #include "platform/message.h"
+#include "platform/screen.h"
 #include "settings/tpreferences.h"
 #include "view/board.h"
 
@@ -351,6 +352,46 @@ TEST_P(LanguageFit, HallOfFameTitlesCellsAndButtonsFit) {
     }
 }
 
+// The pause notice on the narrowest board: 14x6 on a screen so small that its tiles are 8
+// pixels wide, a board of 152 pixels. It stays inside the board, on one line or two, never
+// below 6 pixels; on a board at full scale it is one line.
+TEST_P(LanguageFit, PauseNoticeFitsTheNarrowestBoard) {
+    openWindow();
+    Board* board = window->BoardView();
+    command(MSG_PAUSE);
+    ASSERT_TRUE(board->IsPaused());
+    const platform::Rect wide = board->PausedTextFrame();
+    EXPECT_LT(wide.Height(), 30.0f) << "one line on a board of " << board->Bounds().Width();
+    EXPECT_GE(wide.left, float(Board::BOARD_MARGIN));
+
+    platform::SetScreenSizeForTesting(200, 200);
+    command(MSG_SIZE_BASE); // 14x6, which also ends the pause: pause again
+    ASSERT_EQ(board->TileWidth(), 8);
+    command(MSG_PAUSE);
+    ASSERT_TRUE(board->IsPaused());
+    const platform::Rect notice = board->PausedTextFrame();
+    const platform::Rect bounds = board->Bounds();
+    // Within the board's margins, which the felt shows round the grid (the frame's right is
+    // where the last glyph's advance ends, the edge after its last pixel).
+    EXPECT_GE(notice.left, bounds.left + float(Board::BOARD_MARGIN)) << board->PausedText();
+    EXPECT_LE(notice.right, bounds.right + 1 - float(Board::BOARD_MARGIN)) << board->PausedText();
+    EXPECT_GE(notice.top, bounds.top);
+    EXPECT_LE(notice.bottom, bounds.bottom);
+    // Drawn where the frame says: white ink (over the dark green felt) inside it, none
+    // outside.
+    const QImage& image = board->Image();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(image.pixel(x, y)) < 160) continue;
+            const bool in =
+                notice.InsetByCopy(-2, -2).Contains(platform::Point(float(x), float(y)));
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
+
 // Closes each alert with its button once it has been measured.
 void LanguageFit::checkAlerts() {
     int seen = 0;
@@ -371,7 +412,8 @@ void LanguageFit::checkAlerts() {
         }
         for (QAbstractButton* button : box->buttons())
             if (auto* push = qobject_cast<QPushButton*>(button)) expectFits(push);
-        box->buttons().constFirst()->click();
+        // OK, or No for a question.
+        (box->escapeButton() ? box->escapeButton() : box->buttons().constFirst())->click();
     });
     timer.start();
 
@@ -397,7 +439,13 @@ void LanguageFit::checkAlerts() {
             ++failures;
         }
     }
-    EXPECT_EQ(seen, 3 + failures);
+    // The hall of fame's question before Reset, with its Yes and No.
+    {
+        FameWnd fame(window, -1, -1, -1, -1);
+        platform::Message reset(MSG_FAME_RESET);
+        fame.MessageReceived(&reset);
+    }
+    EXPECT_EQ(seen, 3 + failures + 1);
 }
 
 TEST_P(LanguageFit, AlertsShowEveryLine) {
