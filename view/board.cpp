@@ -434,18 +434,23 @@ void Board::newGame() {
     unplayedMs = 0;
     if (IsPaused()) pausedSince = now;
     redrawAll();
+    accessibility->Dealt();
 }
 
 void Board::undo() {
     if (!game.canUndo()) return;
     undrawArrow();
-    redrawCells(*game.undo());
+    const Move m = *game.undo();
+    redrawCells(m);
+    accessibility->Undone(m.tile);
 }
 
 void Board::redo() {
     if (!game.canRedo()) return;
     undrawArrow();
-    redrawCells(*game.redo());
+    const Move m = *game.redo();
+    redrawCells(m);
+    accessibility->Redone(m.tile);
 }
 
 void Board::redrawCells(const Move& m) {
