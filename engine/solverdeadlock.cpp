@@ -1,8 +1,10 @@
 // The exact solver's two proofs that tiles are stuck: the deadlock test (tiles none of which
 // can be the first to go) and the pair test (pairs no clearing removes together).
 #include <algorithm>
+#include <array>
 #include <bit>
 
+#include "engine/solvermatching.h"
 #include "engine/solversearch.h"
 
 using std::int32_t;
@@ -142,14 +144,13 @@ bool Search::ruleOutPairs() {
 // Whether the tiles in `tiles` (a mask over the kind's cells) can all be paired off by pairs
 // not ruled out, joinable or not.
 bool Search::canPairOff(const Kind& kind, uint64_t tiles) {
-    if (tiles == 0) return true;
-    const int first = std::countr_zero(tiles);
-    const uint64_t rest = tiles & ~(uint64_t{1} << first);
-    for (uint64_t partners = rest & ~kind.never[first]; partners != 0; partners &= partners - 1) {
-        if (!spend(1)) return false;
-        if (canPairOff(kind, rest & ~(uint64_t{1} << std::countr_zero(partners)))) return true;
-    }
-    return false;
+    std::array<uint64_t, kMaxMatched> allowed;
+    for (std::size_t i = 0; i < kind.cells.size(); ++i)
+        allowed[i] = ~kind.never[i] & ~(uint64_t{1} << i);
+    std::array<std::int8_t, 64> mate;
+    int64_t steps = 0;
+    const bool matched = perfectMatching(allowed.data(), tiles, mate, steps);
+    return spend(1 + steps / kMatchingStepsPerUnit) && matched;
 }
 
 RuledOutPairs Search::ruleOutOnly() {

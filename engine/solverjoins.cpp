@@ -75,6 +75,13 @@ void Search::refresh(Kind& kind) {
         return;
     }
     const uint64_t live = kind.onBoard;
+    const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
+    // A refresh that starts from nothing is noted as such: taking it back leaves nothing.
+    if (masks)
+        joinNotes.push_back({static_cast<std::uint32_t>(trail.size()),
+                             static_cast<std::uint16_t>(K),
+                             static_cast<std::int8_t>(kind.joinsEpoch != epoch ? -2 : -1), -1,
+                             kind.joinsTrail, kind.joinsLive});
     if (live != kind.joinsLive) kind.joinsChanged = true;
     kind.joinsLive = live;
 
@@ -96,7 +103,6 @@ void Search::refresh(Kind& kind) {
         kind.joinsChanged = true;
     }
     kind.joinsTrail = trail.size();
-    const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
     // opened[i]: the partners tile i must be searched with again.
     std::array<uint64_t, kMaxMatched> opened;
     if (!all) {
@@ -133,15 +139,46 @@ void Search::refresh(Kind& kind) {
         for (; candidates != 0; candidates &= candidates - 1) {
             const int j = std::countr_zero(candidates);
             if (!joinNow(a, kind.cells[j])) {
-                if (exhausted) return;
+                if (exhausted) {
+                    // Cut off half way: the set holds for no position. It is worked out anew
+                    // when next asked.
+                    kind.joinsEpoch = ~uint64_t{0};
+                    return;
+                }
                 continue;
             }
             kind.joins[i] |= uint64_t{1} << j;
             kind.joins[j] |= uint64_t{1} << i;
             kind.joinsChanged = true;
+            if (masks)
+                joinNotes.push_back({static_cast<std::uint32_t>(trail.size()),
+                                     static_cast<std::uint16_t>(K), static_cast<std::int8_t>(i),
+                                     static_cast<std::int8_t>(j), 0, 0});
         }
     }
     checkJoins(kind);
+}
+
+// Takes back what the refreshes made after the trail was `removals` long found: the join sets
+// are again those of the shorter trail, and refresh goes on from there. (What was found on a
+// longer trail may not hold with the tiles put back; what was found on this one or a shorter
+// one still does, as the cells emptied then are empty still.)
+void Search::forgetJoinsAfter(std::size_t removals) {
+    while (!joinNotes.empty() && joinNotes.back().trailLength > removals) {
+        const JoinNote note = joinNotes.back();
+        joinNotes.pop_back();
+        Kind& kind = kinds[note.kind];
+        kind.joinsVersion = 0;
+        kind.joinsChanged = true;
+        if (note.i < 0) {
+            kind.joinsTrail = note.joinsTrail;
+            kind.joinsLive = note.joinsLive;
+            if (note.i == -2) kind.joinsEpoch = ~uint64_t{0};
+        } else {
+            kind.joins[note.i] &= ~(uint64_t{1} << note.j);
+            kind.joins[note.j] &= ~(uint64_t{1} << note.i);
+        }
+    }
 }
 
 // Whether tiles a and b can be joined now, for one unit of work. (The joining rule turns a

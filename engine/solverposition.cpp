@@ -126,8 +126,9 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
         kinds[kindOfCell[a]].left += 2;
         tilesLeft += 2;
         ++version;
-        ++epoch;
+        if (!masks) ++epoch;
     }
+    forgetJoinsAfter(trail.size());
     while (commitments.size() > made) {
         const auto [a, b] = commitments.back();
         commitments.pop_back();
