@@ -15,12 +15,6 @@ using std::uint64_t;
 
 namespace solver {
 
-bool Search::spend(int64_t amount) {
-    work += amount;
-    if (work > std::min(budget, attemptEnd)) exhausted = true;
-    return !exhausted;
-}
-
 // Every tile back and every commitment forgotten; the work spent, the states proved
 // unclearable and the join sets of the starting position stay.
 void Search::startOver() {
@@ -47,6 +41,9 @@ SolveResult Search::run(bool quickSearches) {
         return result;
     }
     attemptEnd = budget;
+    if (!spendParts(kPartsToStart +
+                    kPartsPerTileAndKind * tilesLeft * static_cast<int64_t>(kinds.size())))
+        return answer(Clearing::undecided, SolveStep::greedy);
     if (quickSearches) {
         if (clearGreedily(result.sequence)) return answer(Clearing::clearable, SolveStep::greedy);
         result.sequence.clear();
@@ -108,7 +105,9 @@ bool Search::clearFromHere(bool lookForDeadlock) {
     const std::size_t removals = trail.size();
     const std::size_t made = commitments.size();
     checkPosition();
-    if (unclearable.contains(key) || !spend(1)) return false;
+    if (unclearable.contains(key) ||
+        !spendParts(kPartsPerUnit + kPartsPerKindAtANode * static_cast<int64_t>(kinds.size())))
+        return false;
     const Key before = key;
     propagate();
     if (exhausted) return false;
@@ -213,6 +212,7 @@ void Search::propagate() {
         removed = false;
         for (Kind& kind : kinds) {
             if (kind.left == 0) continue;
+            if (!spendParts(kPartsPerKindLookedAt)) return;
             refresh(kind);
             if (exhausted) return;
             pairs.clear();
@@ -250,7 +250,7 @@ void Search::propagate() {
                     int64_t steps = 0;
                     const bool matched =
                         everyOneJoins && perfectMatching(kind.joins.data(), free, mate, steps);
-                    if (!spend(1 + steps / kMatchingStepsPerUnit)) return;
+                    if (!spendParts(kPartsPerMatchingStep * steps)) return;
                     for (uint64_t f = matched ? free : 0; f != 0; f &= f - 1) {
                         const int i = std::countr_zero(f);
                         if (i < mate[i]) pairs.emplace_back(kind.cells[i], kind.cells[mate[i]]);

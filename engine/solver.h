@@ -45,7 +45,7 @@ struct SolveResult {
 // slowest unit measured took about 110 ns; so a search that uses all of this budget ends
 // within about 250 ms, which is the longest "Is game solvable?" may keep the player waiting
 // (bench/README.md has the figures).
-constexpr std::int64_t kDefaultSolveBudget = 2'000'000;
+constexpr std::int64_t kDefaultSolveBudget = 3'000'000;
 
 // Decides whether the position can be cleared. `cells` holds the tile ids row by row (cell
 // (x, y) is element x + y * width; 0 is empty) and must have width * height elements, else

@@ -16,7 +16,7 @@ namespace solver {
 // Works out, for the cell just emptied (entry e of the emptied cells), the tiles whose lines
 // may run through it now; see `reach`.
 void Search::noteEmptied(std::size_t e, int32_t cell) {
-    uint64_t* masksOf = reach.data() + e * kinds.size() * 3;
+    uint64_t* masksOf = reach.get() + e * kinds.size() * 3;
     std::fill(masksOf, masksOf + kinds.size() * 3, 0);
     const auto mark = [&](int32_t x, int32_t y, int which) {
         const int32_t t = x + y * width;
@@ -79,9 +79,9 @@ void Search::refresh(Kind& kind) {
     // A refresh that starts from nothing is noted as such: taking it back leaves nothing.
     if (masks)
         joinNotes.push_back({static_cast<std::uint32_t>(trail.size()),
+                             static_cast<std::uint32_t>(kind.joinsTrail),
                              static_cast<std::uint16_t>(K),
-                             static_cast<std::int8_t>(kind.joinsEpoch != epoch ? -2 : -1), -1,
-                             kind.joinsTrail, kind.joinsLive});
+                             static_cast<std::int8_t>(kind.joinsEpoch != epoch ? -2 : -1), -1});
     if (live != kind.joinsLive) kind.joinsChanged = true;
     kind.joinsLive = live;
 
@@ -96,6 +96,11 @@ void Search::refresh(Kind& kind) {
     // were.
     const std::size_t from = 2 * kind.joinsTrail;
     const std::size_t to = 2 * trail.size();
+    if (!spendParts(kPartsPerRefresh + kPartsPerEmptiedCell * static_cast<int64_t>(to - from) +
+                    kPartsPerLiveTile * std::popcount(live))) {
+        kind.joinsEpoch = ~uint64_t{0};
+        return;
+    }
     const bool all = kind.joinsEpoch != epoch || !masks;
     if (kind.joinsEpoch != epoch) {
         kind.joins.assign(kind.cells.size(), 0);
@@ -151,9 +156,9 @@ void Search::refresh(Kind& kind) {
             kind.joins[j] |= uint64_t{1} << i;
             kind.joinsChanged = true;
             if (masks)
-                joinNotes.push_back({static_cast<std::uint32_t>(trail.size()),
+                joinNotes.push_back({static_cast<std::uint32_t>(trail.size()), 0,
                                      static_cast<std::uint16_t>(K), static_cast<std::int8_t>(i),
-                                     static_cast<std::int8_t>(j), 0, 0});
+                                     static_cast<std::int8_t>(j)});
         }
     }
     checkJoins(kind);
@@ -172,7 +177,6 @@ void Search::forgetJoinsAfter(std::size_t removals) {
         kind.joinsChanged = true;
         if (note.i < 0) {
             kind.joinsTrail = note.joinsTrail;
-            kind.joinsLive = note.joinsLive;
             if (note.i == -2) kind.joinsEpoch = ~uint64_t{0};
         } else {
             kind.joins[note.i] &= ~(uint64_t{1} << note.j);
@@ -181,10 +185,16 @@ void Search::forgetJoinsAfter(std::size_t removals) {
     }
 }
 
-// Whether tiles a and b can be joined now, for one unit of work. (The joining rule turns a
-// pair with a boxed-in tile down at once unless the two are neighbours, which is the fate of
-// most pairs on a crowded board.)
+// Whether tiles a and b can be joined now: a unit of work for a line search, a third of one
+// for a pair the joining rule turns down at once (a tile boxed in on all four sides joins
+// only a neighbour), which is the fate of most pairs on a crowded board.
 bool Search::joinNow(int32_t a, int32_t b) {
+    const int32_t dx = a % width - b % width;
+    const int32_t dy = a / width - b / width;
+    if (dx * dx + dy * dy != 1 && (boxedIn(a) || boxedIn(b))) {
+        spendParts(kPartsPerPairBoxedIn);
+        return false;
+    }
     return spend(1) && lineNow(a, b);
 }
 

@@ -19,16 +19,20 @@ bool Search::clearGreedily(std::vector<Move>& sequence) {
     JoinGrid grid;
     grid.reset(width, height);
     grid.SetCells(idOfCell);
+    // A hint scan per pair and one more, each about a tile's worth of mask operations. The
+    // grid's own clearing tells first whether the board ends empty, without the pairs; the
+    // pairs are then found again one scan at a time.
+    const int64_t scans = tilesLeft / 2 + 1;
+    if (!spendParts(scans * (kPartsPerScan + kPartsPerTileScanned * tilesLeft / 2))) return false;
+    JoinGrid probe = grid;
+    if (probe.clearGreedily() != 0) return false;
     int32_t x1, y1, x2, y2;
-    for (;;) {
-        // A scan looks at each tile and its partners about as a line search does.
-        if (!spend(kScanUnitsPerTile * tilesLeft / 2 + 1)) return false;
-        if (!grid.firstPair(x1, y1, x2, y2, nullptr)) break;
+    while (grid.firstPair(x1, y1, x2, y2, nullptr)) {
         sequence.push_back(Move{x1, x2, y1, y2, grid.GetField(x1, y1)});
         grid.SetField(x1, y1, 0);
         grid.SetField(x2, y2, 0);
     }
-    return grid.tilesLeft() == 0;
+    return true;
 }
 
 // True when the removals on the trail clear the board; false when the state is not clearable
@@ -80,7 +84,7 @@ bool Search::quickFromHere() {
             }
         }
     }
-    if (!spend(1 + static_cast<int64_t>(moves.size()) / kMovesPerUnit)) return false;
+    if (!spendParts(kPartsPerMove * static_cast<int64_t>(moves.size()))) return false;
     for (std::size_t q = moves.size(); q > 1; --q)
         std::swap(moves[q - 1], moves[splitMix(shuffle) % q]);
 

@@ -1,8 +1,10 @@
 // The exact solver's search state, shared by its source files (the interface is solver.h).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -72,18 +74,32 @@ inline std::uint64_t splitMix(std::uint64_t& state) {
 constexpr std::size_t kMaxMatched = 64;
 // The work limits of the exact search's attempts before the last, which runs to the end of
 // the budget, and of the quick search before each of them.
-constexpr std::array<std::int64_t, 6> kAttempts{25'000, 25'000, 50'000, 50'000, 100'000, 100'000};
+constexpr std::array<std::int64_t, 6> kAttempts{50'000, 50'000, 100'000, 100'000, 200'000, 200'000};
 constexpr std::array<std::int64_t, 7> kQuickSearches{1'000,  4'000,  8'000, 8'000,
                                                      16'000, 16'000, 32'000};
-// Steps of a perfect matching (edges looked at) that make one unit of work.
-constexpr std::int64_t kMatchingStepsPerUnit = 4;
-// Units of work of a hint scan per pair of tiles on the board, and moves of the quick search
-// listed per unit.
-constexpr std::int64_t kScanUnitsPerTile = 1;
-constexpr std::int64_t kMovesPerUnit = 8;
+// The unit of work is what one line search (joinNow) takes; smaller steps are counted in
+// parts of a unit, at what each was measured to take beside a line search (bench/README.md).
+constexpr std::int64_t kPartsPerUnit = 64;
+constexpr std::int64_t kPartsToStart = 3'520;      // a search set up, and per tile and kind:
+constexpr std::int64_t kPartsPerTileAndKind = 4;   //   the masks of what emptied cells open
+constexpr std::int64_t kPartsPerPairBoxedIn = 21;  // a pair turned down at once
+constexpr std::int64_t kPartsPerLineNoted = 6;     // noteEmptied: per row and column,
+constexpr std::int64_t kPartsPerKindNoted = 4;     //   and per kind
+constexpr std::int64_t kPartsPerKindLookedAt = 24; // propagate: per kind looked at
+constexpr std::int64_t kPartsPerRefresh = 32;      // refresh: to begin with,
+constexpr std::int64_t kPartsPerEmptiedCell = 24;  //   per cell emptied since
+constexpr std::int64_t kPartsPerLiveTile = 7;      //   per tile of the kind on the board
+constexpr std::int64_t kPartsPerKindAtANode = 38;  // the exact search's choice of a tile
+constexpr std::int64_t kPartsPerTileLooked = 7;    // the deadlock and pair tests: per tile,
+constexpr std::int64_t kPartsPerPairLooked = 2;    //   per pair looked at,
+constexpr std::int64_t kPartsPerTileLifted = 64;   //   per tile taken off
+constexpr std::int64_t kPartsPerMatchingStep = 3;  // per edge a matching looks at
+constexpr std::int64_t kPartsPerScan = 360;        // a hint scan of the greedy clearing,
+constexpr std::int64_t kPartsPerTileScanned = 1;   //   and per tile on the board
+constexpr std::int64_t kPartsPerMove = 4;          // the quick search: per move listed
 // ruleOutPairs runs after this many attempts have failed, with this limit of work.
 constexpr std::size_t kRuleOutAfter = 4;
-constexpr std::int64_t kRuleOutWork = 60'000;
+constexpr std::int64_t kRuleOutWork = 120'000;
 
 class Search {
 public:
@@ -188,7 +204,19 @@ private:
     bool coinSaysSwitch() { return shuffle != 0 && (splitMix(shuffle) & 1) != 0; }
     void propagate();
     void startOver();
-    bool spend(int64_t amount);
+    // Counts the work; false (and `exhausted` set) once the attempt's limit or the budget is
+    // passed.
+    bool spend(int64_t amount) {
+        work += amount;
+        if (work > std::min(budget, attemptEnd)) exhausted = true;
+        return !exhausted;
+    }
+    bool spendParts(int64_t parts) {
+        partsOwed += parts;
+        const int64_t units = partsOwed / kPartsPerUnit;
+        partsOwed -= units * kPartsPerUnit;
+        return spend(units);
+    }
 
     // The size and the starting position: set by the constructor, never changed.
     int32_t width;
@@ -224,19 +252,19 @@ private:
     // first or second cell) and kind K, the masks over K's tiles of those with e in their
     // runs, with a row run that reaches e's column, and with a column run that reaches e's
     // row: reach[(e * kinds + K) * 3 + 0..2]. An entry holds while its removal is on the trail.
-    std::vector<uint64_t> reach;
+    std::unique_ptr<uint64_t[]> reach;
 
     // What each refresh of a masked kind found, so that forgetJoinsAfter can take it back:
     // the trail's length then, the kind, and either a pair it found joinable (tiles i and j)
-    // or the refresh itself with the kind's joinsTrail and joinsLive before it (i is -1, or
-    // -2 when it started from nothing). In the order found; startOver clears it.
+    // or the refresh itself with the kind's joinsTrail before it (i is -1, or -2 when it
+    // started from nothing). In the order found. (joinsLive needs no note: every reader of a
+    // kind's join set refreshes it first, which sets joinsLive anew.)
     struct JoinNote {
         std::uint32_t trailLength;
+        std::uint32_t joinsTrail;
         std::uint16_t kind;
         std::int8_t i;
         std::int8_t j;
-        std::size_t joinsTrail;
-        uint64_t joinsLive;
     };
     std::vector<JoinNote> joinNotes;
 
@@ -253,6 +281,7 @@ private:
     // The budget.
     int64_t budget;
     int64_t work = 0;
+    int64_t partsOwed = 0;  // parts of a unit spent and not yet counted in `work`
     int64_t attemptEnd = 0; // where the work of the current attempt stops
     uint64_t shuffle = 0;   // 0: the order of trial; else the state of its random tie-breaks
     bool exhausted = false; // the work of this attempt (or the budget) ran out
