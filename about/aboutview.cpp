@@ -13,8 +13,11 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
+// The classic colours, kept wherever they can be read on the panel.
 constexpr QColor kLinkColor(0, 0, 220);
 constexpr QColor kTitleColor(0, 0, 0);
 constexpr int kTitlePointSize = 16;
@@ -50,8 +53,11 @@ TAboutView::TAboutView(platform::Rect frame, const char* text)
     viewport()->setMouseTracking(true);
     document()->setDocumentMargin(0);
 
+    // The text lies on the panel: the panel's colour behind it, and the colour of text on the
+    // panel for the plain lines.
     QPalette colours = palette();
     colours.setColor(QPalette::Base, platform::PanelBackgroundColor().ToQColor());
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
     setPalette(colours);
 
     findLinks();
@@ -61,17 +67,32 @@ TAboutView::TAboutView(platform::Rect frame, const char* text)
 
 TAboutView::~TAboutView() = default;
 
-// lineEnd[0] ends the title line; link i starts at the first "http://" after lineEnd[i] and
-// runs to the next newline, lineEnd[i + 1] (or to the end of a text without one). A text with
-// fewer links leaves the missing offsets at -1, and those links are neither styled nor opened.
+// lineEnd[0] ends the title line; link i starts at the first "http://" or "https://" after
+// lineEnd[i] and runs to the next newline, lineEnd[i + 1] (or to the end of a text without one).
+// A text with fewer links leaves the missing offsets at -1, and those links are neither styled
+// nor opened.
 void TAboutView::findLinks() {
     lineEnd[0] = aboutText.indexOf(QLatin1Char('\n'));
     for (int i = 0; i < 2 && lineEnd[i] >= 0; ++i) {
-        linkStart[i] = aboutText.indexOf(QLatin1String("http://"), lineEnd[i]);
+        const int plain = aboutText.indexOf(QLatin1String("http://"), lineEnd[i]);
+        const int secure = aboutText.indexOf(QLatin1String("https://"), lineEnd[i]);
+        linkStart[i] = plain < 0 ? secure : secure < 0 ? plain : std::min(plain, secure);
         if (linkStart[i] < 0) break;
         lineEnd[i + 1] = aboutText.indexOf(QLatin1Char('\n'), linkStart[i]);
         if (lineEnd[i + 1] < 0) lineEnd[i + 1] = aboutText.size();
     }
+}
+
+QColor TAboutView::LinkColor(const QPalette& palette) {
+    const QColor panel = palette.color(QPalette::Window);
+    if (platform::Contrast(kLinkColor, panel) >= platform::kReadableContrast) return kLinkColor;
+    return platform::ReadableOn(palette.color(QPalette::Link), panel);
+}
+
+QColor TAboutView::TitleColor(const QPalette& palette) {
+    const QColor panel = palette.color(QPalette::Window);
+    if (platform::Contrast(kTitleColor, panel) >= platform::kReadableContrast) return kTitleColor;
+    return platform::ReadableOn(palette.color(QPalette::WindowText), panel);
 }
 
 void TAboutView::applyStyles() {
@@ -79,7 +100,7 @@ void TAboutView::applyStyles() {
 
     QTextCharFormat link;
     link.setFont(base);
-    link.setForeground(kLinkColor);
+    link.setForeground(LinkColor(palette()));
     for (int i = 0; i < 2; ++i)
         applyFormat(document(), linkStart[i], lineEnd[i + 1], link);
 
@@ -88,7 +109,7 @@ void TAboutView::applyStyles() {
     titleFont.setBold(true);
     QTextCharFormat title;
     title.setFont(titleFont);
-    title.setForeground(kTitleColor);
+    title.setForeground(TitleColor(palette()));
     const int titleEnd = lineEnd[0] >= 0 ? lineEnd[0] : int(aboutText.size());
     applyFormat(document(), 0, titleEnd, title);
 }

@@ -1,10 +1,13 @@
 // The about window's text: title in large bold type, two blue web links that open in the
-// browser when clicked, the rest in the plain font.
+// browser when clicked, the rest in the plain font. On a dark desktop the colours are the
+// palette's.
 #pragma once
 
 #include "platform/point.h"
 #include "platform/rect.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QTextEdit>
 
@@ -21,6 +24,13 @@ public:
     // text never gets a caret or a selection. The pointer is a pointing hand exactly where a
     // press opens a link.
     void MouseDown(platform::Point where);
+
+    // The colours of the links and of the title on a panel of this palette: the classic blue
+    // (0, 0, 220) and black where they can be read (contrast of 4.5 to 1 or more, as on every
+    // light panel), otherwise the palette's link and text colours, made lighter or darker
+    // until they can be read.
+    static QColor LinkColor(const QPalette& palette);
+    static QColor TitleColor(const QPalette& palette);
 
     // The text offsets of the two links' first characters and of the newlines that end the
     // title line and the two link lines; -1 for what the text does not have.

@@ -15,8 +15,8 @@ public:
     explicit TAboutWindow(const char* text);
     ~TAboutWindow() override;
 
-    // The about text in the interface language: kelvaro::kAboutText with its maker line and
-    // its version line translated; the name and the links stay as they are.
+    // The about text in the interface language: kelvaro::kAboutText with its maker line, its
+    // licence line and its version line translated; the name and the links stay as they are.
     static QString Text();
 
     // MSG_ABOUT_OK closes the window; everything else goes to the platform window.

@@ -4,6 +4,10 @@
 #include "platform/bitmap.h"
 #include "platform/resources.h"
 
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
 #include <memory>
 
 using platform::Rect;
@@ -12,6 +16,17 @@ TPicView::TPicView(Rect frame)
     : View(frame, "", platform::B_FOLLOW_ALL_SIDES, platform::B_WILL_DRAW) {}
 
 TPicView::~TPicView() = default;
+
+platform::Color TPicView::StripColor() {
+    if (!platform::IsDarkPalette()) return kDarkBorderColor;
+    const QPalette palette = QApplication::palette();
+    const QColor panel = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const auto fifth = [](int from, int to) { return from + (to - from) / 5; };
+    return platform::Color::FromQColor(QColor(fifth(panel.red(), text.red()),
+                                              fifth(panel.green(), text.green()),
+                                              fifth(panel.blue(), text.blue())));
+}
 
 void TPicView::Draw(Rect) {
     const platform::Color panel = platform::PanelBackgroundColor();
@@ -22,7 +37,7 @@ void TPicView::Draw(Rect) {
 
     Rect strip = bounds;
     strip.right = 32;
-    SetHighColor(kDarkBorderColor);
+    SetHighColor(StripColor());
     FillRect(strip, platform::B_SOLID_HIGH);
 
     // The 32 x 32 icon straddles the strip's right edge; without the resource there is none.

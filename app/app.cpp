@@ -4,16 +4,21 @@
 
 #include "about/abouttext.h"
 #include "about/aboutwindow.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/quitsignals.h"
 #include "app/singlelaunch.h"
 #include "fame/fametable.h"
+#include "fame/famewnd.h"
 #include "platform/platformcodes.h"
 #include "platform/resources.h"
+#include "platform/startupnotification.h"
 #include "settings/tpreferences.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -21,7 +26,8 @@
 
 const char app_sign[] = "application/x-vnd.Tamn-Kelva";
 
-TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLaunch>()) {
+TApp::TApp(int* argc, char** argv)
+    : platform::Application(app_sign, argc, argv), launch(std::make_unique<SingleLaunch>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kelvaro::kAboutVersion));
     // No application display name: Qt would append it to every window title it hands the
@@ -32,15 +38,17 @@ TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLa
     // their keys. A new owner is added here.
     for (TPreferences::KeyOwner owner : {&TMainWindow::KeepsKey, &FameTable::KeepsKey})
         TPreferences::KeepKeysOf(owner);
-    // The icon at every density it is drawn at; the window system takes the size it shows.
-    if (platform::HasResource(platform::B_ICON_TYPE, 101)) {
-        QIcon icon;
-        for (int density = 1; density <= platform::kMaxResourceDensity; ++density)
-            icon.addFile(platform::ResourcePath(platform::B_ICON_TYPE, 101, density));
-        QApplication::setWindowIcon(icon);
+    // The icon at every size it is drawn at, each a picture of its own size (16 to 256 pixels);
+    // the window system takes the size it shows.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/kelvaro/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        const QString path = icons.filePath(name);
+        icon.addFile(path, QImageReader(path).size());
     }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     QObject::connect(launch.get(), &SingleLaunch::activationRequested, launch.get(),
-                     [this] { bringForward(); });
+                     [this](const QString& token) { bringForward(token); });
 
     // A logout or shutdown sends SIGTERM (a closed terminal SIGHUP, Ctrl+C SIGINT); the desktop
     // session asks for the data first. Each runs the quit of the menu, so the options are
@@ -50,8 +58,11 @@ TApp::TApp() : platform::Application(app_sign), launch(std::make_unique<SingleLa
                      [this] { quitInOrder(); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, launch.get(),
                      [this](QSessionManager&) {
-                         // The session may end the process once this returns: the options go
-                         // now; the quit follows from the queue.
+                         // The session may end the process once this returns: a win whose
+                         // name box is open, then the options, go now; the quit follows from
+                         // the queue.
+                         for (platform::Window* w : platform::Window::Windows())
+                             if (auto* fame = dynamic_cast<FameWnd*>(w)) fame->KeepNewEntry(true);
                          if (mainWindow) mainWindow->SaveOptions();
                          quitInOrder();
                      });
@@ -73,8 +84,21 @@ bool TApp::QuitRequested() {
     return true;
 }
 
-bool TApp::claimLaunch() {
+SingleLaunch::Claim TApp::claimLaunch() {
+    return claimLaunch(LaunchDetails{});
+}
+
+SingleLaunch::Claim TApp::claimLaunch(const LaunchDetails& details) {
+    if (details.line)
+        launch->SetDisplayArgument(QString::fromLocal8Bit(details.line->x11Display.c_str()));
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    launch->SetActivationToken(wayland ? details.waylandToken : details.x11StartupId);
     return launch->claim();
+}
+
+void TApp::EndLaunchFeedback(const LaunchDetails& details) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform::EndStartupNotification(details.x11StartupId);
 }
 
 void TApp::ReadyToRun() {
@@ -85,6 +109,9 @@ void TApp::ReadyToRun() {
 
 void TApp::AboutRequested() {
     auto* about = new TAboutWindow(TAboutWindow::Text().toUtf8().constData());
+    // A child of the main window for the window system, so that it stays over it and, on
+    // Wayland, is placed by it.
+    about->SetParentWindow(mainWindow);
     about->MoveBy(300, 200);
     about->Show();
 }
@@ -114,14 +141,16 @@ TMainWindow* TApp::MainWindow() const {
     return mainWindow;
 }
 
-void TApp::bringForward() {
+void TApp::bringForward(const QString& token) {
     if (!mainWindow) return;
     if (mainWindow->isMinimized()) mainWindow->showNormal();
     mainWindow->raise();
-    mainWindow->activateWindow();
-    // An open alert or hall of fame holds the input; it comes to the front over the window.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    }
+    // An open alert, hall of fame or about box holds the input: it comes to the front over the
+    // window and takes the activation, which a token allows once.
+    QWidget* target = QApplication::activeModalWidget();
+    if (target)
+        target->raise();
+    else
+        target = mainWindow;
+    platform::Window::Activate(target, token);
 }

@@ -6,15 +6,18 @@
 #include "codes/messagecodes.h"
 #include "codes/options.h"
 #include "fame/famewnd.h"
+#include "platform/accessibility.h"
 #include "platform/alert.h"
 #include "platform/application.h"
 #include "platform/platformcodes.h"
+#include "platform/textsize.h"
 #include "settings/tpreferences.h"
 #include "view/board.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -40,7 +43,9 @@ constexpr const char* kSizeKey = "Size";
 constexpr const char* kSpeedKey = "Speed";
 constexpr const char* kLevelKey = "Level";
 constexpr std::int64_t kPulseRateUs = 125000;
-constexpr int kStatusHeight = 18; // the status strip below the board, in pixels
+// The status strip below the board, in pixels, at least: a taller interface font, or a
+// language drawn by a taller font, makes it taller.
+constexpr int kStatusHeight = 18;
 // The menu bar's height at least: the window sizes of the board were laid out for a menu bar
 // of 21 rows. A taller one (a larger menu font) makes the window taller, not the board smaller.
 constexpr int kMenuBarHeight = 21;
@@ -119,24 +124,34 @@ TMainWindow::TMainWindow(Rect frame)
              platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
     const float menuBottom = bounds.top + menuHeight - 1;
 
+    // The status texts sit 2 pixels below the strip's top border and reach the window's
+    // bottom edge: the strip is one pixel taller than the taller of its two texts needs.
+    const double statusText = std::max(
+        platform::LineSize(font(), tr("Your time: %1:%2:%3").arg(0).arg(0).arg(0)).height(),
+        platform::LineSize(font(), tr("Cheat mode")).height());
+    const int statusHeight = std::max(kStatusHeight, int(std::ceil(statusText)) + 1);
+
     // The status box reaches two pixels past the window's left, right and bottom edges, so
     // only its top border shows, as the line between the board and the status texts.
     auto* box = new QFrame;
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
-    const Rect boxFrame(bounds.left - 2, bounds.bottom - kStatusHeight, bounds.right + 2,
+    const Rect boxFrame(bounds.left - 2, bounds.bottom - statusHeight, bounds.right + 2,
                         bounds.bottom + 2);
     AddChild(box, boxFrame, platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_BOTTOM);
 
     boardView =
-        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - kStatusHeight));
-    boardView->SetWindowChrome(menuHeight, kStatusHeight);
+        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - statusHeight));
+    boardView->SetWindowChrome(menuHeight, statusHeight);
     AddChild(boardView);
 
     const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());
     const Rect texts = boxBounds.InsetByCopy(6, 2);
-    timeView = new QLabel(box);
-    modeView = new QLabel(box);
+    // The status line speaks only when asked: the clock is read on demand, and Cheat mode is
+    // announced once when it comes on.
+    platform::SetAccessibleRole(box, QAccessible::StatusBar);
+    timeView = new platform::StatusText(tr("Your time"), box);
+    modeView = new platform::StatusText(tr("Cheat mode"), box);
     timeView->setTextFormat(Qt::PlainText);
     modeView->setTextFormat(Qt::PlainText);
     timeView->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -148,10 +163,12 @@ TMainWindow::TMainWindow(Rect frame)
 
     boardView->SetShuffle(kelvaro::levelOption(levelCode)->shuffle);
     // A pair removed by the player's press or key changes what Undo and Redo can do.
-    boardView->SetMoveHandler([this] { updateHistoryItems(); });
+    boardView->SetMoveHandler([this] { updateItems(); });
+    // A press on the paused board goes on: the items follow.
+    boardView->SetPauseHandler([this] { updateItems(); });
     // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
     boardView->setFocus();
-    updateHistoryItems();
+    updateItems();
 
     // The level is not posted: it is applied above, since its command would also deal.
     PostMessage(std::uint32_t(speedCode));
@@ -224,6 +241,12 @@ void TMainWindow::buildMenus() {
     addItem(game, tr("&Is game solvable?"), MSG_SOLVABLE, 0);
     game->addSeparator();
     addItem(game, tr("Hall of &Fame"), MSG_HALL_OF_FAME, 'F');
+    game->addSeparator();
+    // Checked while the game is paused; P and the Pause key, without Ctrl, as players expect of
+    // a pause.
+    QAction* pause = addItem(game, tr("&Pause"), MSG_PAUSE, 0);
+    pause->setCheckable(true);
+    pause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
     QMenu* options = menuBar->addMenu(tr("&Options"));
     addRadioMenu(options, tr("&Size"), radioItems(kelvaro::kSizeOptions), sizeCode);
@@ -258,6 +281,9 @@ std::string TMainWindow::ModeText() const {
 }
 
 void TMainWindow::setCheated(bool on) {
+    if (on && !cheated)
+        if (platform::Announcer* announcer = platform::Announcer::Of(this))
+            announcer->Say(tr("Cheat mode: this game scores 0"));
     cheated = on;
     modeView->setText(on ? tr("Cheat mode") : QString());
 }
@@ -307,14 +333,37 @@ void TMainWindow::MessageReceived(Message* message) {
         command->second(*message);
     else
         platform::Window::MessageReceived(message);
-    // Whatever the command did to the history (a move, undo, redo, restart, a new deal), the
-    // Undo and Redo items say now whether they would do anything.
-    updateHistoryItems();
+    // Whatever the command did to the history (a move, undo, redo, restart, a new deal) or to
+    // the pause, the items say now whether they would do anything.
+    updateItems();
 }
 
-void TMainWindow::updateHistoryItems() {
-    if (QAction* undo = ItemFor(MSG_UNDO)) undo->setEnabled(boardView->canUndo());
-    if (QAction* redo = ItemFor(MSG_REDO)) redo->setEnabled(boardView->canRedo());
+void TMainWindow::updateItems() {
+    const bool paused = boardView->IsPaused();
+    if (QAction* undo = ItemFor(MSG_UNDO)) undo->setEnabled(!paused && boardView->canUndo());
+    if (QAction* redo = ItemFor(MSG_REDO)) redo->setEnabled(!paused && boardView->canRedo());
+    // What would play or show the hidden board waits while the game is paused.
+    for (std::uint32_t code : {MSG_HINT, MSG_RESTART, MSG_SOLVABLE})
+        if (QAction* item = ItemFor(code)) item->setEnabled(!paused);
+    if (QAction* pause = ItemFor(MSG_PAUSE)) pause->setChecked(paused);
+}
+
+void TMainWindow::changeEvent(QEvent* event) {
+    platform::Window::changeEvent(event);
+    // Minimised: nobody plays, so the clock stops and the board is hidden.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        pauseGame();
+}
+
+void TMainWindow::hideEvent(QHideEvent* event) {
+    platform::Window::hideEvent(event);
+    pauseGame();
+}
+
+void TMainWindow::pauseGame() {
+    if (!boardView || boardView->IsPaused()) return;
+    boardView->SetPaused(true);
+    updateItems();
 }
 
 void TMainWindow::buildCommands() {
@@ -331,6 +380,7 @@ void TMainWindow::buildCommands() {
         {MSG_NEW_GAME, plain(&TMainWindow::dealNewGame)},
         {MSG_HINT, plain(&TMainWindow::showHint)},
         {MSG_SOLVABLE, plain(&TMainWindow::tellSolvable)},
+        {MSG_PAUSE, plain(&TMainWindow::togglePause)},
         {MSG_RULES, plain(&TMainWindow::showRules)},
         {B_ABOUT_REQUESTED, plain(&TMainWindow::showAbout)},
         {MSG_TIME, [this](const Message& m) { showTime(m); }},
@@ -351,12 +401,13 @@ void TMainWindow::quitGame() {
 }
 
 void TMainWindow::undoMove() {
-    if (!boardView->canUndo()) return;
+    if (boardView->IsPaused() || !boardView->canUndo()) return;
     boardView->undo();
     setCheated(true);
 }
 
 void TMainWindow::redoMove() {
+    if (boardView->IsPaused()) return;
     boardView->redo();
 }
 
@@ -365,21 +416,26 @@ void TMainWindow::showHallOfFame() {
 }
 
 void TMainWindow::restartGame() {
+    if (boardView->IsPaused()) return;
     while (boardView->canUndo())
         boardView->undo();
 }
 
 void TMainWindow::dealNewGame() {
+    // A new game is played at once: it ends a pause.
+    boardView->SetPaused(false);
     boardView->newGame();
     setCheated(false);
 }
 
 void TMainWindow::showHint() {
+    if (boardView->IsPaused()) return;
     boardView->getHint();
     setCheated(true);
 }
 
 void TMainWindow::tellSolvable() {
+    if (boardView->IsPaused()) return;
     if (const std::optional<QString> answer = solvableAnswer()) alert(tr("Information"), *answer);
 }
 
@@ -389,6 +445,10 @@ void TMainWindow::showRules() {
 
 void TMainWindow::showAbout() {
     if (platform::Application* app = platform::Application::Current()) app->AboutRequested();
+}
+
+void TMainWindow::togglePause() {
+    boardView->SetPaused(!boardView->IsPaused());
 }
 
 void TMainWindow::showTime(const Message& message) {
@@ -406,6 +466,9 @@ QString TMainWindow::clockText(std::int32_t t) {
 void TMainWindow::chooseSize(const kelvaro::SizeOption& size) {
     sizeCode = std::int32_t(size.code);
     if (QAction* item = ItemFor(size.code)) item->setChecked(true);
+    // Another size deals a new game, played at once; the size in force changes nothing.
+    if (size.columns != boardView->GetWidth() || size.rows != boardView->GetHeight())
+        boardView->SetPaused(false);
     boardView->setSize(size.columns, size.rows);
 }
 

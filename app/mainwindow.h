@@ -71,6 +71,11 @@ public:
     // The rules shown by Help > Rules, in English; the alert shows them translated.
     static const char kRulesText[];
 
+protected:
+    // Minimising or hiding the window pauses the game (losing the focus does not).
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter);
@@ -81,8 +86,12 @@ private:
     // Fills `commands`: the menus' commands, one per option of codes/options.h, and the
     // board's two notifications.
     void buildCommands();
-    // Enables Undo exactly when there is something to undo, and Redo likewise.
-    void updateHistoryItems();
+    // Enables Undo exactly when there is something to undo, and Redo likewise; disables what
+    // would play while the game is paused (Undo, Redo, Get hint, Restart game, Is game
+    // solvable?) and checks Pause then.
+    void updateItems();
+    // Pauses the game unless it is paused already: the window was minimised or hidden.
+    void pauseGame();
     void setCheated(bool on);
     void alert(const QString& title, const QString& text);
 
@@ -95,6 +104,8 @@ private:
     void dealNewGame();
     void showHint();
     void tellSolvable();
+    // Pauses the game, or goes on with it.
+    void togglePause();
     void showRules();
     void showAbout();
     void showTime(const platform::Message& message);

@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "codes/options.h"
-#include "engine/boardrules.h"
+#include "engine/game.h"
 
 namespace {
 
 // Benchmark arguments: the index of the board size (0 = 14x6 ... 4 = 30x16), the shuffle.
 void setLabel(benchmark::State& state, std::size_t size) {
-    state.SetLabel(std::to_string(BoardRules::size_x[size]) + "x" +
-                   std::to_string(BoardRules::size_y[size]));
+    state.SetLabel(std::to_string(Game::size_x[size]) + "x" + std::to_string(Game::size_y[size]));
 }
 
 // One deal after another on one board, as the game deals them.
 void BM_Deal(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    BoardRules board(1);
+    Game board(1);
     board.SetShuffle(static_cast<std::int32_t>(state.range(1)));
-    board.setSize(BoardRules::size_x[size], BoardRules::size_y[size]);
+    board.setSize(Game::size_x[size], Game::size_y[size]);
+    board.newGame();
     for (auto _ : state) {
         board.newGame();
         benchmark::DoNotOptimize(board.GetField(0, 0));
@@ -37,7 +37,7 @@ BENCHMARK(BM_Deal)
 
 // A mid-game position as a player makes it: a hard deal of the given seed with `removed`
 // pairs taken out, each the first joinable partner of a randomly chosen tile.
-void playRandomly(BoardRules& board, std::uint32_t seed, int removed) {
+void playRandomly(Game& board, std::uint32_t seed, int removed) {
     RandomGenerator pick(seed);
     const std::int32_t w = board.GetWidth(), h = board.GetHeight();
     while (removed > 0) {
@@ -46,8 +46,9 @@ void playRandomly(BoardRules& board, std::uint32_t seed, int removed) {
         if (id == 0) continue;
         for (std::int32_t p = 0; p < w * h; ++p) {
             const std::int32_t px = p % w, py = p / w;
+            Path line;
             if ((px != x || py != y) && board.GetField(px, py) == id &&
-                board.findPath(x, y, px, py)) {
+                board.findPath(x, y, px, py, line)) {
                 board.SetField(x, y, 0);
                 board.SetField(px, py, 0);
                 --removed;
@@ -55,7 +56,6 @@ void playRandomly(BoardRules& board, std::uint32_t seed, int removed) {
             }
         }
     }
-    board.clearHistory();
 }
 
 // One scan, as after every move (the end-of-game test) or for the Get hint command. Each
@@ -63,10 +63,11 @@ void playRandomly(BoardRules& board, std::uint32_t seed, int removed) {
 void BM_Hint(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
     const auto seed = static_cast<std::uint32_t>(state.range(1));
-    const std::int32_t pairs = BoardRules::size_x[size] * BoardRules::size_y[size] / 2;
-    BoardRules board(seed);
+    const std::int32_t pairs = Game::size_x[size] * Game::size_y[size] / 2;
+    Game board(seed);
     board.SetShuffle(9);
-    board.setSize(BoardRules::size_x[size], BoardRules::size_y[size]);
+    board.setSize(Game::size_x[size], Game::size_y[size]);
+    board.newGame();
     playRandomly(board, seed, static_cast<int>(pairs * state.range(2) / 4));
     for (auto _ : state) {
         std::int32_t x1, y1, x2, y2;
@@ -85,8 +86,8 @@ BENCHMARK(BM_Hint)
 // it cannot clear (the first such seed).
 void BM_HintNoPair(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    const std::int32_t w = BoardRules::size_x[size], h = BoardRules::size_y[size];
-    BoardRules board;
+    const std::int32_t w = Game::size_x[size], h = Game::size_y[size];
+    Game board;
     board.setGridSize(w, h);
     for (std::uint32_t seed = 1;; ++seed) {
         board.layOut();
@@ -112,17 +113,19 @@ BENCHMARK(BM_HintNoPair)->Arg(2)->Arg(4)->ArgName("size")->Unit(benchmark::kMicr
 // The line search between every two tiles of the same id on a full 30x16 deal (most
 // searches end at the neighbouring tiles; the pairs that touch are joined at once).
 void BM_FindPathFullBoard(benchmark::State& state) {
-    BoardRules board(1);
+    Game board(1);
     board.SetShuffle(9);
     board.setSize(30, 16);
+    board.newGame();
     std::vector<std::pair<History, History>> pairs;
     for (std::int32_t a = 0; a < 30 * 16; ++a)
         for (std::int32_t b = 0; b < 30 * 16; ++b)
             if (a != b && board.GetField(a % 30, a / 30) == board.GetField(b % 30, b / 30))
                 pairs.push_back({{a % 30, a / 30}, {b % 30, b / 30}});
+    Path line;
     for (auto _ : state)
         for (const auto& [a, b] : pairs)
-            benchmark::DoNotOptimize(board.findPath(a.x, a.y, b.x, b.y));
+            benchmark::DoNotOptimize(board.findPath(a.x, a.y, b.x, b.y, line));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pairs.size()));
 }
 BENCHMARK(BM_FindPathFullBoard)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/boardrules.h"
+#include "engine/game.h"
 #include "oracle/plainrules.h"
 
 namespace {
@@ -34,7 +34,7 @@ public:
         return rules.getHint_I(x1, y1, x2, y2, line);
     }
     bool join(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-        return rules.findPath(x1, y1, x2, y2);
+        return rules.findPath(x1, y1, x2, y2, line);
     }
     void setField(std::int32_t x, std::int32_t y, std::int32_t id) { rules.SetField(x, y, id); }
     const std::vector<std::int32_t>& cells() const { return rules.field; }
@@ -59,7 +59,7 @@ public:
         return rules.getHint_I(x1, y1, x2, y2, line);
     }
     bool join(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-        return rules.findPath(x1, y1, x2, y2);
+        return rules.findPath(x1, y1, x2, y2, line);
     }
     void setField(std::int32_t x, std::int32_t y, std::int32_t id) { rules.SetField(x, y, id); }
     std::vector<std::int32_t> cells() const {
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    BoardRules rules;
+    Game rules;
     Path line{};
 };
 
@@ -98,26 +98,27 @@ double since(Clock::time_point start) {
 // A random game on a hard deal: each move removes a randomly chosen tile with a randomly
 // chosen partner it can be joined to, as a player might. Uses the plain rules, so both sides
 // are timed on the same positions.
-struct Game {
+struct PlayedGame {
     std::vector<std::int32_t> start;
     std::vector<std::pair<std::int32_t, std::int32_t>> moves; // element indexes
 };
 
-Game playGame(Size size, std::uint32_t seed) {
+PlayedGame playGame(Size size, std::uint32_t seed) {
     oracle::PlainRules rules;
     rules.setGridSize(size.w, size.h);
     rules.shuffle = 9;
     rules.rng.seed(seed);
     rules.newGame();
-    Game game{rules.field, {}};
+    PlayedGame game{rules.field, {}};
     RandomGenerator pick(seed);
     const std::int32_t cells = size.w * size.h;
+    Path line;
     for (;;) {
         std::vector<std::pair<std::int32_t, std::int32_t>> joinable;
         for (std::int32_t a = 0; a < cells; ++a)
             for (std::int32_t b = a + 1; b < cells; ++b)
                 if (rules.field[a] != 0 && rules.field[a] == rules.field[b] &&
-                    rules.findPath(a % size.w, a / size.w, b % size.w, b / size.w))
+                    rules.findPath(a % size.w, a / size.w, b % size.w, b / size.w, line))
                     joinable.push_back({a, b});
         if (joinable.empty()) break;
         const auto move = joinable[pick.next() % joinable.size()];
@@ -132,7 +133,7 @@ Game playGame(Size size, std::uint32_t seed) {
 std::vector<std::vector<std::int32_t>> midGamePositions(Size size) {
     std::vector<std::vector<std::int32_t>> positions;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        const Game game = playGame(size, seed);
+        const PlayedGame game = playGame(size, seed);
         for (const int quarters : {1, 2, 3}) {
             std::vector<std::int32_t> cells = game.start;
             const std::size_t made = game.moves.size() * quarters / 4;
@@ -243,13 +244,13 @@ template <class Side> void joinAll(benchmark::State& state, Size size, bool full
 // Whole random games of hard deals of seeds 1 to 10; each move timed, the median and the
 // slowest as counters (microseconds).
 template <class Side> void afterMove(benchmark::State& state, Size size) {
-    std::vector<Game> games;
+    std::vector<PlayedGame> games;
     for (std::uint32_t seed = 1; seed <= 10; ++seed)
         games.push_back(playGame(size, seed));
     std::vector<double> times;
     for (auto _ : state) {
         times.clear();
-        for (const Game& game : games) {
+        for (const PlayedGame& game : games) {
             Side side;
             side.setSize(size.w, size.h);
             side.load(game.start);

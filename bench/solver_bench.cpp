@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/boardrules.h"
+#include "engine/game.h"
 #include "engine/randomgenerator.h"
 #include "engine/solver.h"
 
@@ -36,22 +36,18 @@ struct Position {
     std::vector<std::int32_t> cells;
 };
 
-// A board whose cells can be read and written whole.
-class PlayBoard : public BoardRules {
-public:
-    using BoardRules::BoardRules;
-};
-
 // Every joinable pair of the position, in column order of the first tile.
-std::vector<Move> joinablePairs(PlayBoard& board) {
+std::vector<Move> joinablePairs(const Game& board) {
     std::vector<Move> pairs;
+    Path line;
     const std::int32_t w = board.GetWidth();
     const std::int32_t h = board.GetHeight();
     for (std::int32_t a = 0; a < w * h; ++a) {
         const std::int32_t id = board.GetField(a % w, a / w);
         if (id == 0) continue;
         for (std::int32_t b = a + 1; b < w * h; ++b)
-            if (board.GetField(b % w, b / w) == id && board.findPath(a % w, a / w, b % w, b / w))
+            if (board.GetField(b % w, b / w) == id &&
+                board.findPath(a % w, a / w, b % w, b / w, line))
                 pairs.push_back(Move{a % w, b % w, a / w, b / w, id});
     }
     return pairs;
@@ -59,7 +55,7 @@ std::vector<Move> joinablePairs(PlayBoard& board) {
 
 std::vector<Position> greedyFailingPositions(std::int32_t w, std::int32_t h, std::size_t wanted) {
     std::vector<Position> found;
-    PlayBoard board;
+    Game board;
     board.SetShuffle(9);
     board.setGridSize(w, h);
     for (std::uint32_t seed = 1; found.size() < wanted; ++seed) {
@@ -73,7 +69,7 @@ std::vector<Position> greedyFailingPositions(std::int32_t w, std::int32_t h, std
             board.SetField(m.x1, m.y1, 0);
             board.SetField(m.x2, m.y2, 0);
             if (!board.solvable(false)) {
-                found.push_back({w, h, board.cells()});
+                found.push_back({w, h, board.Cells()});
                 if (found.size() == wanted) break;
             }
         }
@@ -82,16 +78,13 @@ std::vector<Position> greedyFailingPositions(std::int32_t w, std::int32_t h, std
 }
 
 bool replayClears(const Position& p, const std::vector<Move>& sequence) {
-    PlayBoard board;
+    Game board;
     board.setGridSize(p.width, p.height);
     for (std::int32_t i = 0; i < p.width * p.height; ++i)
         board.SetField(i % p.width, i / p.width, p.cells[i]);
     for (const Move& m : sequence) {
-        if (board.GetField(m.x1, m.y1) != m.tile || board.GetField(m.x2, m.y2) != m.tile ||
-            !board.findPath(m.x1, m.y1, m.x2, m.y2))
-            return false;
-        board.SetField(m.x1, m.y1, 0);
-        board.SetField(m.x2, m.y2, 0);
+        const PairRemoval removal = board.removePair(m.x1, m.y1, m.x2, m.y2);
+        if (!removal.removable() || removal.move.tile != m.tile) return false;
     }
     return board.tilesLeft() == 0;
 }
@@ -133,9 +126,9 @@ int main(int argc, char** argv) {
                 "99th pct ms | worst ms | worst ms (processor) | most work decided |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     bool allReplayed = true;
-    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
-        const std::int32_t w = BoardRules::size_x[s];
-        const std::int32_t h = BoardRules::size_y[s];
+    for (std::size_t s = 0; s < Game::size_x.size(); ++s) {
+        const std::int32_t w = Game::size_x[s];
+        const std::int32_t h = Game::size_y[s];
         if (!only.empty() && only != std::to_string(w) + "x" + std::to_string(h)) continue;
         const std::vector<Position> positions = greedyFailingPositions(w, h, wanted);
         std::vector<double> times;

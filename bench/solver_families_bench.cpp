@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/boardrules.h"
+#include "engine/game.h"
 #include "engine/randomgenerator.h"
 #include "engine/solver.h"
 
@@ -194,14 +194,20 @@ const Family kFamilies[] = {
     {"random fill 10-90 %", randomFill},
 };
 
-void load(BoardRules& board, Size s, const Cells& cells) {
+// Whether the two tiles can be joined, the line aside.
+bool joins(const Game& board, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    Path line;
+    return board.findPath(x1, y1, x2, y2, line);
+}
+
+void load(Game& board, Size s, const Cells& cells) {
     board.setGridSize(s.w, s.h);
     for (std::int32_t i = 0; i < s.w * s.h; ++i)
         board.SetField(i % s.w, i / s.w, cells[static_cast<std::size_t>(i)]);
 }
 
 bool greedyClears(Size s, const Cells& cells) {
-    BoardRules board;
+    Game board;
     load(board, s, cells);
     return board.solvable(false);
 }
@@ -218,7 +224,7 @@ std::vector<Cells> positionsOf(std::size_t family, std::size_t size, int wanted)
         Cells cells = kFamilies[family].make(draw, s);
         positions.push_back(cells);
         greedyFails += greedyClears(s, cells) ? 0 : 1;
-        BoardRules board;
+        Game board;
         load(board, s, cells);
         for (;;) {
             std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
@@ -227,7 +233,7 @@ std::vector<Cells> positionsOf(std::size_t family, std::size_t size, int wanted)
                 if (id == 0) continue;
                 for (std::int32_t b = a + 1; b < s.w * s.h; ++b)
                     if (cells[static_cast<std::size_t>(b)] == id &&
-                        board.findPath(a % s.w, a / s.w, b % s.w, b / s.w))
+                        joins(board, a % s.w, a / s.w, b % s.w, b / s.w))
                         pairs.emplace_back(a, b);
             }
             if (pairs.empty() || greedyFails >= wanted) break;
@@ -246,11 +252,11 @@ std::vector<Cells> positionsOf(std::size_t family, std::size_t size, int wanted)
 }
 
 bool replayClears(Size s, const Cells& cells, const std::vector<Move>& sequence) {
-    BoardRules board;
+    Game board;
     load(board, s, cells);
     for (const Move& m : sequence) {
         if (m.tile == 0 || board.GetField(m.x1, m.y1) != m.tile ||
-            board.GetField(m.x2, m.y2) != m.tile || !board.findPath(m.x1, m.y1, m.x2, m.y2))
+            board.GetField(m.x2, m.y2) != m.tile || !joins(board, m.x1, m.y1, m.x2, m.y2))
             return false;
         board.SetField(m.x1, m.y1, 0);
         board.SetField(m.x2, m.y2, 0);
@@ -259,7 +265,7 @@ bool replayClears(Size s, const Cells& cells, const std::vector<Move>& sequence)
 }
 
 // Every order of removals, each set of tiles left looked at once (tiles as bits of a mask).
-bool clearableByExhaustiveSearch(BoardRules& board, const std::vector<std::int32_t>& tiles,
+bool clearableByExhaustiveSearch(Game& board, const std::vector<std::int32_t>& tiles,
                                  std::uint64_t left, std::unordered_set<std::uint64_t>& seen) {
     if (left == 0) return true;
     if (!seen.insert(left).second) return false;
@@ -271,7 +277,7 @@ bool clearableByExhaustiveSearch(BoardRules& board, const std::vector<std::int32
         for (std::size_t j = i + 1; j < tiles.size(); ++j) {
             const std::int32_t b = tiles[j];
             if ((left >> j & 1) == 0 || board.GetField(b % w, b / w) != id ||
-                !board.findPath(a % w, a / w, b % w, b / w))
+                !joins(board, a % w, a / w, b % w, b / w))
                 continue;
             board.SetField(a % w, a / w, 0);
             board.SetField(b % w, b / w, 0);
@@ -292,7 +298,7 @@ bool noStands(Size s, const Cells& cells, std::int64_t budget) {
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i] != 0) tiles.push_back(static_cast<std::int32_t>(i));
     if (tiles.size() <= 20) {
-        BoardRules board;
+        Game board;
         load(board, s, cells);
         std::unordered_set<std::uint64_t> seen;
         return !clearableByExhaustiveSearch(board, tiles, (std::uint64_t{1} << tiles.size()) - 1,

@@ -18,6 +18,8 @@ constexpr std::uint32_t MSG_RESTART = 204;
 constexpr std::uint32_t MSG_NEW_GAME = 205;
 constexpr std::uint32_t MSG_HINT = 206;
 constexpr std::uint32_t MSG_SOLVABLE = 207;
+// Added after the others: pauses the game, or goes on with it.
+constexpr std::uint32_t MSG_PAUSE = 208;
 
 // Options menu: MSG_SIZE_BASE + i (i = 0..4), MSG_SPEED_BASE + i (i = 0..4),
 // MSG_LEVEL_BASE + i (i = 0..2). Code 305 is not used.

@@ -1,7 +1,7 @@
 // The deal signature: the engine's deals of the fixed seeds, digested.
 #include "engine/dealsignature.h"
 
-#include "engine/boardrules.h"
+#include "engine/game.h"
 
 void DealDigest::addWord(std::int32_t word) {
     const auto bits = static_cast<std::uint32_t>(word);
@@ -20,16 +20,17 @@ void DealDigest::add(std::int32_t width, std::int32_t height,
 }
 
 std::uint64_t dealSignature() {
-    static_assert(BoardRules::size_x.size() * kSignatureShuffles.size() * kSignatureSeeds.size() ==
+    static_assert(Game::size_x.size() * kSignatureShuffles.size() * kSignatureSeeds.size() ==
                   kSignatureDeals);
     DealDigest digest;
-    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
+    for (std::size_t s = 0; s < Game::size_x.size(); ++s) {
         for (std::int32_t shuffle : kSignatureShuffles) {
             for (std::uint32_t seed : kSignatureSeeds) {
-                BoardRules board(seed);
-                board.SetShuffle(shuffle);
-                board.setSize(BoardRules::size_x[s], BoardRules::size_y[s]);
-                digest.add(board.GetWidth(), board.GetHeight(), board.cells());
+                Game game(seed);
+                game.SetShuffle(shuffle);
+                game.setSize(Game::size_x[s], Game::size_y[s]);
+                game.newGame();
+                digest.add(game.GetWidth(), game.GetHeight(), game.Cells());
             }
         }
     }

@@ -28,7 +28,7 @@ private:
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 
-// The signature of the engine's dealing: every board size (in the order of BoardRules::size_x),
+// The signature of the engine's dealing: every board size (in the order of Game::size_x),
 // within it every level, within it every seed of kSignatureSeeds, into one DealDigest.
 std::uint64_t dealSignature();
 // How many deals the signature takes in.

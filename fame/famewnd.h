@@ -23,14 +23,24 @@ public:
 
     // parent: the window that gets MSG_NEW_GAME when a finished game's window is closed with
     // OK. score, time (seconds), width and height (tiles) describe the finished game; from
-    // the menu all four are -1. The window is built hidden at the screen origin; the caller
-    // moves and shows it, after which it owns itself.
+    // the menu all four are -1. The window is built hidden at the screen origin, with parent as
+    // its parent window (platform::Window::SetParentWindow); the caller moves and shows it,
+    // after which it owns itself. Showing keeps it inside the screen's available area.
     FameWnd(platform::Window* parent, int score, int time, int width, int height);
     ~FameWnd() override;
 
-    // MSG_FAME_OK, MSG_FAME_RESET and B_QUIT_REQUESTED (the desktop or the application
-    // closing the window); every other message is ignored.
+    // MSG_FAME_OK, MSG_FAME_RESET and B_QUIT_REQUESTED (the desktop closing the window, which
+    // keeps the new entry as KeepNewEntry does); every other message is ignored.
     void MessageReceived(platform::Message* message) override;
+    // The application quits (a signal, the session's end, the menu): the new entry is kept
+    // first (KeepNewEntry), then the window agrees.
+    bool QuitRequested() override;
+
+    // Stores the new entry, with the name typed so far (empty if nothing was typed), and writes
+    // the table, unless there is no new entry or it is stored already: a win is never lost
+    // because the window went another way than by OK. A failed write is told in an alert, or
+    // on standard error while the game quits (quitting), when no alert can be shown.
+    void KeepNewEntry(bool quitting);
 
     // The table in the settings file (FameTable). A failed write of a confirmed entry or of a
     // Reset is told to the player once, in an alert.
@@ -62,6 +72,8 @@ public:
     static QString SaveFailureText(const settings::SaveResult& result, const std::string& path);
 
 private:
+    // WriteScore, telling a failure on standard error instead while the game quits.
+    void writeTable(bool quitting);
     void buildGrid(platform::View* background);
     QString cellText(int column, int row) const;
 
@@ -70,4 +82,5 @@ private:
     std::int32_t newRank = -2;
     std::int32_t newScore = -1;
     QLineEdit* nameControl = nullptr;
+    bool entryKept = false; // the new entry has been written (or its write was tried)
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 using std::int32_t;
@@ -10,8 +11,6 @@ using std::int32_t;
 namespace oracle {
 
 namespace {
-
-constexpr History kNoPoint{-2, -2};
 
 // Kind k of the sorted deal (0 to 35) to its tile id: 1 to 28, then 31, then 37 to 43.
 int32_t idOfKind(int32_t k) {
@@ -61,7 +60,7 @@ bool PlainRules::canMakePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) con
     return false;
 }
 
-bool PlainRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+bool PlainRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& path) const {
     if (canMakePath(x1, y1, x2, y2)) {
         path[0] = {x1, y1};
         path[1] = {x2, y2};
@@ -87,9 +86,9 @@ bool PlainRules::findSimplePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) 
     return false;
 }
 
-bool PlainRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    clearHistory();
-    if (findSimplePath(x1, y1, x2, y2)) return true;
+bool PlainRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Path& path) const {
+    path = kNoLine;
+    if (findSimplePath(x1, y1, x2, y2, path)) return true;
 
     // Every empty position in line with the first tile, nearest first, up to and including
     // the ring, is tried as the first corner: right, down, left, up.
@@ -100,7 +99,7 @@ bool PlainRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         for (;;) {
             if (GetField(px, py) != 0) break;
             if (px < -1 || px > width || py < -1 || py > height) break;
-            if (findSimplePath(px, py, x2, y2)) {
+            if (findSimplePath(px, py, x2, y2, path)) {
                 path[3] = path[2];
                 path[2] = path[1];
                 path[1] = path[0];
@@ -111,19 +110,15 @@ bool PlainRules::findPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
             py += d.y;
         }
     }
-    clearHistory();
+    path = kNoLine;
     return false;
-}
-
-void PlainRules::clearHistory() {
-    path.fill(kNoPoint);
 }
 
 // ---------------------------------------------------------------- hints and solvability
 
-bool PlainRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, Path& hint) {
-    const Path savedPath = path;
+bool PlainRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, Path& hint) const {
     x1 = y1 = x2 = y2 = -1;
+    Path path;
 
     // Every tile is tried as the first tile, column by column, and with it every tile of the
     // same id as partner, in the same order.
@@ -134,20 +129,18 @@ bool PlainRules::getHint_I(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, P
             for (int32_t px = 0; px < width; ++px) {
                 for (int32_t py = 0; py < height; ++py) {
                     if ((px == x && py == y) || GetField(px, py) != v) continue;
-                    if (findPath(x, y, px, py)) {
+                    if (findPath(x, y, px, py, path)) {
                         hint = path;
                         x1 = x;
                         y1 = y;
                         x2 = px;
                         y2 = py;
-                        path = savedPath;
                         return true;
                     }
                 }
             }
         }
     }
-    path = savedPath;
     return false;
 }
 
@@ -227,9 +220,20 @@ void PlainRules::repairDeal() {
     field = candidate;
 }
 
+bool PlainRules::canDeal() const {
+    PlainRules laidOut;
+    laidOut.setGridSize(width, height);
+    laidOut.layOut();
+    std::map<int32_t, int32_t> count;
+    for (const int32_t id : laidOut.field)
+        ++count[id];
+    for (const auto& [id, n] : count)
+        if (id != 0 && n % 2 != 0) return false;
+    return true;
+}
+
 void PlainRules::newGame() {
-    clearHistory();
-    if (width > 0 && height > 0) {
+    if (width > 0 && height > 0 && canDeal()) {
         layOut();
         shuffleTiles();
         repairDeal();

@@ -25,4 +25,10 @@ private:
     std::string button_;
 };
 
+// A modal question with two buttons: `yes` and `no`, the second the default button (Return)
+// and the one Escape presses, so that only a deliberate choice says yes. True when `yes` was
+// chosen. The calling looper waits, as under an alert. "Yes" and "No" are translated.
+bool Ask(const std::string& title, const std::string& text, const std::string& yes = "Yes",
+         const std::string& no = "No");
+
 } // namespace platform

@@ -6,6 +6,30 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QThread>
+#include <QThreadPool>
+
+#include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Qt's painter and its image conversions and scalings hand a large piece of work to Qt's thread
+// pool, cut in parts, and wait until the pool has done them, unless the calling thread is one
+// of the pool's own; they ask this function. Where no thread can be started (a process or user
+// at its limit of threads) the pool never runs the parts and the wait never ends: the game
+// hung in its first paint, or in the first button of an alert. So for the process's main
+// thread, where all the game's windows are painted, the answer is yes, and Qt does such work
+// on it, in one go, as it does on a pool's own thread. For every other thread Qt's own answer
+// holds. This definition, part of the program, stands in for Qt's own, which it asks through
+// the dynamic linker.
+bool QThreadPool::contains(const QThread* thread) const {
+    if (thread && thread == QThread::currentThread() && ::syscall(SYS_gettid) == ::getpid())
+        return true;
+    using Contains = bool (*)(const QThreadPool*, const QThread*);
+    static const auto qtContains =
+        reinterpret_cast<Contains>(::dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread"));
+    return qtContains && qtContains(this, thread);
+}
 
 namespace platform {
 
@@ -13,7 +37,8 @@ namespace {
 
 Application* gApplication = nullptr;
 
-// Qt keeps references to these for the application's lifetime.
+// The command line when the program passes none. Qt keeps references to it for the
+// application's lifetime.
 int gArgc = 1;
 char gProgramName[] = "kelvaro";
 char* gArgv[] = {gProgramName, nullptr};
@@ -25,8 +50,14 @@ void destroyAllWindows() {
 
 } // namespace
 
-Application::Application(const char* signature) : signature_(signature ? signature : "") {
-    if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(gArgc, gArgv);
+Application::Application(const char* signature, int* argc, char** argv)
+    : signature_(signature ? signature : "") {
+    if (!QCoreApplication::instance()) {
+        if (argc && argv && *argc > 0)
+            ownApp_ = std::make_unique<QApplication>(*argc, argv);
+        else
+            ownApp_ = std::make_unique<QApplication>(gArgc, gArgv);
+    }
     // The game decides when to quit (B_QUIT_REQUESTED), not Qt when its last window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     gApplication = this;

@@ -15,9 +15,12 @@ class Window;
 
 class Application : public Looper {
 public:
-    // Creates Qt's application object unless one exists already (a test may make its own).
-    // The signature is kept; it names the program on the desktop.
-    explicit Application(const char* signature);
+    // Creates Qt's application object unless one exists already (a test may make its own),
+    // with the program's command line, so that Qt's own options (-style, -platform, -reverse,
+    // -display ...) take effect; Qt removes those it took from argv. Without a command line the
+    // program's name alone is passed. argc and argv must outlive the application object. The
+    // signature is kept; it names the program on the desktop.
+    explicit Application(const char* signature, int* argc = nullptr, char** argv = nullptr);
     ~Application() override;
 
     // Runs the event loop until the application quits. ReadyToRun is called once, from the

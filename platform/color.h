@@ -23,4 +23,16 @@ struct Color {
 // the application's palette).
 Color PanelBackgroundColor();
 
+// The contrast ratio of two colours, from 1 (the same lightness) to 21 (black on white), by
+// their relative luminance as the web's accessibility guidelines define it.
+double Contrast(const QColor& a, const QColor& b);
+// The contrast at which text can be read by most people (the guidelines' 4.5 to 1).
+constexpr double kReadableContrast = 4.5;
+// The colour itself when it can be read on the background; otherwise the same colour made
+// lighter (on a dark background) or darker (on a light one) until it can, as little as that
+// takes.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+// True when the palette's text is lighter than its panel: a dark desktop.
+bool IsDarkPalette();
+
 } // namespace platform

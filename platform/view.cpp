@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #ifdef __SSE2__
@@ -94,6 +96,8 @@ View::View(Rect frame, const char* name, std::uint32_t resizingMode, std::uint32
     setGeometry(g);
     backing_ = newBacking(g.size().expandedTo(QSize(0, 0)), float(devicePixelRatioF()));
     backing_.fill(viewColor_.ToQColor());
+    font_ = QGuiApplication::font();
+    font_.setPixelSize(12);
 }
 
 QImage View::newBacking(QSize size, float ratio) {
@@ -328,12 +332,21 @@ void View::materializePending() {
     if (threads == 1) {
         band(area.top(), area.bottom());
     } else {
-        std::vector<std::thread> helpers;
         const int rows = area.height();
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back(band, area.top() + rows * t / threads,
-                                 area.top() + rows * (t + 1) / threads - 1);
-        band(area.top(), area.top() + rows / threads - 1);
+        auto firstRow = [&](int t) { return area.top() + rows * t / threads; };
+        std::vector<std::thread> helpers;
+        int started = 1;
+        for (; started < threads; ++started) {
+            try {
+                helpers.emplace_back(band, firstRow(started), firstRow(started + 1) - 1);
+            } catch (const std::system_error&) {
+                // No thread can be started now (the process or the user is at a limit): the
+                // bands of the helpers that did not start are blended here, the same pixels.
+                break;
+            }
+        }
+        band(area.top(), firstRow(1) - 1);
+        if (started < threads) band(firstRow(started), area.bottom());
         for (std::thread& helper : helpers)
             helper.join();
     }
@@ -641,6 +654,40 @@ void View::DrawBitmap(const Bitmap* bitmap, Rect source, Rect destination) {
     p.drawImage(dst, bitmap->Image(), src);
     QRect touched = dst.toAlignedRect();
     touch(touched);
+}
+
+void View::SetFontSize(float pixels) {
+    font_.setPixelSize(std::max(1, int(std::lround(pixels))));
+}
+
+void View::SetFontBold(bool bold) {
+    font_.setBold(bold);
+}
+
+View::FontHeight View::GetFontHeight() const {
+    const QFontMetricsF metrics(font_);
+    return FontHeight{float(metrics.ascent()), float(metrics.descent()), float(metrics.leading())};
+}
+
+float View::StringWidth(std::string_view text) const {
+    return float(QFontMetricsF(font_).horizontalAdvance(
+        QString::fromUtf8(text.data(), qsizetype(text.size()))));
+}
+
+void View::DrawString(std::string_view text, Point baseline) {
+    materializePending();
+    QImage& img = target();
+    if (img.isNull() || text.empty()) return;
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QPainter p(&img);
+    preparePainter(p);
+    // Glyphs are smoothed; the geometry of everything else stays exact.
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(font_);
+    p.setPen(drawingColor(highColor_, mode_, img));
+    p.drawText(QPointF(baseline.x, baseline.y), s);
+    const QRectF box = QFontMetricsF(font_).boundingRect(s).translated(baseline.x, baseline.y);
+    touch(box.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void View::DrawBitmap(const Bitmap* bitmap, Rect destination) {

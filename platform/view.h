@@ -15,11 +15,13 @@
 #include "platform/point.h"
 #include "platform/rect.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QMouseEvent;
@@ -111,6 +113,20 @@ public:
     void DrawBitmap(const Bitmap* bitmap, Rect destination);
     void DrawBitmap(const Bitmap* bitmap, Point leftTop);
 
+    // Text: UTF-8, in the high colour and the current mode, in the application's font at the
+    // size set here (in pixels; 12 at first), bold or not. A string starts at `baseline`'s x
+    // and stands on its y.
+    void SetFontSize(float pixels);
+    void SetFontBold(bool bold);
+    struct FontHeight {
+        float ascent = 0;  // above the baseline
+        float descent = 0; // below it
+        float leading = 0; // between two lines
+    };
+    FontHeight GetFontHeight() const;
+    float StringWidth(std::string_view text) const;
+    void DrawString(std::string_view text, Point baseline);
+
     // The views among the children of parent (all descendants when recursive), in tree order.
     static std::vector<View*> ChildViews(const QWidget* parent, bool recursive = false);
 
@@ -164,6 +180,7 @@ private:
     Color highColor_{0, 0, 0, 255};
     Color lowColor_{255, 255, 255, 255};
     float penSize_ = 1;
+    QFont font_;
     drawing_mode mode_ = B_OP_COPY;
     std::optional<QRect> clip_;
     // The background Invalidate has still to paint, in device pixels, less the blended draws

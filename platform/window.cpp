@@ -2,16 +2,20 @@
 // closing and quitting.
 #include "platform/window.h"
 
+#include "platform/accessibility.h"
 #include "platform/platformcodes.h"
+#include "platform/screen.h"
 #include "platform/view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +62,8 @@ void follow(bool first, bool second, int delta, int* start, int* length) {
 Window::Window(Rect frame, const char* title, window_type type, std::uint32_t flags)
     : QWidget(nullptr, qtFlags(type, flags)), type_(type), flags_(flags),
       title_(title ? title : "") {
+    // The window's accessible interface (a frame or a dialog) is the platform's own.
+    InstallAccessibility();
     setWindowTitle(QString::fromUtf8(title_));
     if (type == B_MODAL_WINDOW) setWindowModality(Qt::ApplicationModal);
     QRect g = frame.ToQRect();
@@ -97,6 +103,12 @@ void Window::AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode) {
 
 void Window::Show() {
     if (quitting_) return;
+    MoveOnScreen();
+    if (parentWindow_ && parentWindow_->windowHandle()) {
+        // The window system learns of the parent with the window it makes for this one.
+        create();
+        if (QWindow* own = windowHandle()) own->setTransientParent(parentWindow_->windowHandle());
+    }
     if (!shownOnce_) {
         shownOnce_ = true;
         for (View* v : View::ChildViews(this))
@@ -126,6 +138,40 @@ void Window::Quit() {
     QPointer<Window> self(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [self] { delete self.data(); }, Qt::QueuedConnection);
+}
+
+void Window::MoveOnScreen() {
+    const QRect content = geometry();
+    const Window* screenOf = this;
+    if (parentWindow_ && !QGuiApplication::screenAt(content.center())) screenOf = parentWindow_;
+    const Rect area = ScreenAvailableFrame(screenOf);
+    FrameInsets frame = WindowFrameInsets(this);
+    const bool framed = frame.left != 0 || frame.top != 0 || frame.right != 0 || frame.bottom != 0;
+    if (!framed && !isVisible() && parentWindow_) frame = WindowFrameInsets(parentWindow_);
+    // low..high: where the content's first pixel may lie on one axis.
+    auto into = [](float start, float length, float low, float high) {
+        return std::max(low, std::min(start, high - length + 1));
+    };
+    const float x = into(float(content.left()), float(content.width()), area.left + frame.left,
+                         area.right - frame.right);
+    const float y = into(float(content.top()), float(content.height()), area.top + frame.top,
+                         area.bottom - frame.bottom);
+    if (x != float(content.left()) || y != float(content.top())) MoveTo(x, y);
+}
+
+void Window::SetParentWindow(Window* parent) {
+    parentWindow_ = parent;
+}
+
+void Window::Activate(QWidget* window, const QString& token) {
+    if (!window) return;
+    // Qt 6.4 has no call that activates a window with a given token. Its Wayland plugin reads
+    // XDG_ACTIVATION_TOKEN when a window is asked to activate and takes it out of the
+    // environment; a token it did not use goes too, so no later activation takes it.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && !token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
+    window->activateWindow();
+    if (wayland && !token.isEmpty()) qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 Rect Window::Frame() const {

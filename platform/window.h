@@ -7,6 +7,8 @@
 #include "platform/looper.h"
 #include "platform/rect.h"
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -32,6 +34,7 @@ public:
     void AddChild(QWidget* widget, Rect frame, std::uint32_t resizingMode = B_FOLLOW_NONE);
 
     // Shows the window (the first Show draws every view and starts the queue and the pulse).
+    // Every Show first moves the window into its screen's available area (MoveOnScreen).
     void Show();
     void Hide();
     bool IsHidden() const { return isHidden(); }
@@ -46,6 +49,25 @@ public:
     Rect Bounds() const;
     void MoveBy(float dx, float dy);
     void MoveTo(float x, float y);
+    // Moves the window, the window system's frame included, into the available area of the
+    // screen it opens on where it reaches out of it; a window that lies inside stays where it
+    // is, and one larger than the area keeps its frame's top-left corner at the area's, so its
+    // title bar stays reachable. The screen is the one under the window's middle, else its
+    // parent window's. Before the window system has framed the window, the parent's frame
+    // stands in for its own.
+    void MoveOnScreen();
+
+    // The window this one belongs to for the window system (a dialog's main window), or null:
+    // it stays over that window, and on Wayland it is that window's child
+    // (xdg_toplevel.set_parent), placed by it and kept with it. Ownership does not change; the
+    // parent is told to the window system when the window is shown.
+    void SetParentWindow(Window* parent);
+    Window* ParentWindow() const { return parentWindow_; }
+
+    // Asks the window system to bring the window forward and give it the input. `token` is the
+    // launcher's token of the start that asked for it (Wayland's xdg-activation), or empty; a
+    // compositor that prevents focus stealing raises the window only with a token it issued.
+    static void Activate(QWidget* window, const QString& token = {});
     // Makes the bounds (0, 0, width, height): width + 1 by height + 1 pixels. Children follow
     // by their resizing modes, then FrameResized is called.
     void ResizeTo(float width, float height);
@@ -102,6 +124,7 @@ private:
     std::int64_t pulseRate_ = 0;
     QTimer* pulseTimer_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
+    QPointer<Window> parentWindow_;
     QByteArray title_;
     bool pulsePending_ = false;
     bool shownOnce_ = false;

@@ -86,13 +86,22 @@ bool isAlphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The name a temporary file of the save has: <file>.XXXXXX, as mkostemp makes them.
+// A temporary file of the save is named .<file>.saving-XXXXXX (six letters or digits, as
+// mkostemp makes them): hidden, and with a marker no name a player gives a file has, so that
+// the clean-up can never take a player's own copy (Kelvaro_prefs.backup) for one.
+constexpr char kTemporaryMarker[] = ".saving-";
+constexpr std::size_t kRandomLength = 6;
+
+std::string temporaryPrefix(const std::string& file) {
+    return directoryOf(file) + "/." + baseNameOf(file) + kTemporaryMarker;
+}
+
 bool isTemporaryName(const std::string& entry, const std::string& base) {
-    if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 ||
-        entry[base.size()] != '.')
+    const std::string prefix = "." + base + kTemporaryMarker;
+    if (entry.size() != prefix.size() + kRandomLength ||
+        entry.compare(0, prefix.size(), prefix) != 0)
         return false;
-    return std::all_of(entry.begin() + std::ptrdiff_t(base.size()) + 1, entry.end(),
-                       isAlphanumeric);
+    return std::all_of(entry.begin() + std::ptrdiff_t(prefix.size()), entry.end(), isAlphanumeric);
 }
 
 std::string randomSuffix() {
@@ -101,7 +110,7 @@ std::string randomSuffix() {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, int(sizeof kChars) - 2);
     std::string s;
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < kRandomLength; ++i)
         s += kChars[pick(generator)];
     return s;
 }
@@ -317,7 +326,7 @@ SaveResult writeMessageFile(const std::string& path, const std::string& data, bo
         if (!fill(unnamed.get(), data, mode)) return failure(errno);
         const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string temp = target + "." + randomSuffix();
+            const std::string temp = temporaryPrefix(target) + randomSuffix();
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 return renameOver(temp, target);
             if (errno != EEXIST) break; // no /proc: a named file below does it
@@ -330,7 +339,7 @@ SaveResult writeMessageFile(const std::string& path, const std::string& data, bo
     }
 
     // The file system has no unnamed files: a named one, removed on any failure.
-    std::string temp = target + ".XXXXXX";
+    std::string temp = temporaryPrefix(target) + "XXXXXX";
     FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         if (folderForbidsNewFiles(errno) && exists) return rewriteInPlace(target, data);
@@ -401,24 +410,21 @@ int keepDamagedCopy(const std::string& path) {
     return 0;
 }
 
+// Only the settings folder itself is cleaned: where the file is a link, the folder it points
+// into belongs to whoever made the link, and nothing there is taken for a leftover.
 void removeLeftovers(const std::string& path) {
-    std::vector<std::string> files = {path};
-    const std::string target = resolvedTarget(path);
-    if (target != path) files.push_back(target);
     const std::time_t now = std::time(nullptr);
     constexpr std::time_t kMinimumAge = 60;
-    for (const std::string& file : files) {
-        const std::string dir = directoryOf(file);
-        const std::string base = baseNameOf(file);
-        for (const std::string& entry : directoryEntries(dir)) {
-            if (!isTemporaryName(entry, base)) continue;
-            const std::string full = dir + "/" + entry;
-            struct stat st;
-            if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-                st.st_uid != ::geteuid() || st.st_mtime > now - kMinimumAge)
-                continue;
-            ::unlink(full.c_str());
-        }
+    const std::string dir = directoryOf(path);
+    const std::string base = baseNameOf(path);
+    for (const std::string& entry : directoryEntries(dir)) {
+        if (!isTemporaryName(entry, base)) continue;
+        const std::string full = dir + "/" + entry;
+        struct stat st;
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+            st.st_mtime > now - kMinimumAge)
+            continue;
+        ::unlink(full.c_str());
     }
 }
 

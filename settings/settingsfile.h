@@ -51,7 +51,7 @@ struct SaveResult {
 SaveError saveErrorFor(int error);
 
 // Replaces the file with data. Where the folder allows it, the data goes to an unnamed
-// temporary file (O_TMPFILE; a named one, <file>.XXXXXX, where the file system has none),
+// temporary file (O_TMPFILE; a named one, .<file>.saving-XXXXXX, where the file system has none),
 // which is flushed, named and renamed over the file, so the file is either the old one or the
 // new one, never a mixture. A file that may be written in a folder that may not is rewritten
 // in place instead. An existing file that may not be written, or that is not a regular file,
@@ -68,8 +68,9 @@ SaveResult writeMessageFile(const std::string& path, const std::string& data, bo
 // empty file needs no copy. Returns 0 or the errno of the failure.
 int keepDamagedCopy(const std::string& path);
 
-// Removes this user's temporary files of the save (<file>.XXXXXX) that are older than a
-// minute: a save that was killed left them. Younger ones may belong to a running save.
+// Removes this user's temporary files of the save (.<file>.saving-XXXXXX, six letters or
+// digits) that are older than a minute, in the file's own folder only: a save that was killed
+// left them. Younger ones may belong to a running save. No other name is ever removed.
 void removeLeftovers(const std::string& path);
 
 } // namespace settings

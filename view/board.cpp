@@ -2,6 +2,7 @@
 #include "view/board.h"
 
 #include "codes/messagecodes.h"
+#include "platform/accessibility.h"
 #include "platform/interfacedefs.h"
 #include "platform/message.h"
 #include "platform/resources.h"
@@ -11,8 +12,12 @@
 #include <sys/times.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
+
+#include <QCoreApplication>
 
 using platform::Bitmap;
 using platform::Point;
@@ -47,9 +52,20 @@ std::uint32_t processTimesSeed() {
     return static_cast<std::uint32_t>(times(&t));
 }
 
-int32_t now() {
-    return static_cast<int32_t>(std::time(nullptr));
+std::int64_t systemClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
+
+// a / b rounded down, for any sign of a (b > 0).
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b < 0 ? 1 : 0);
+}
+
+constexpr platform::Color kPausedTextColor{255, 255, 255, 255};
+constexpr float kPausedTextSize = 18; // pixels, on a board wide enough for it
+constexpr float kPausedTextMinSize = 6;
 
 Rect faceBounds(float w, float h) {
     return Rect(0, 0, w - 1, h - 1);
@@ -60,7 +76,7 @@ Rect faceBounds(float w, float h) {
 Board::Board(Rect frame)
     : View(frame, "", platform::B_FOLLOW_ALL_SIDES,
            platform::B_WILL_DRAW | platform::B_PULSE_NEEDED | platform::B_NAVIGABLE),
-      BoardRules(processTimesSeed()) {
+      game(processTimesSeed()), accessibility(std::make_unique<BoardAccessibility>(*this)) {
     SetViewColor(kFallbackFelt);
     tileSheet.reset(platform::GetBitmap(platform::B_PNG_TYPE, kTileSheetId));
 }
@@ -70,6 +86,8 @@ Board::~Board() = default;
 // ---------------------------------------------------------------- faces and sizing
 
 void Board::AttachedToWindow() {
+    // The window's announcer is there from the start, for the screen reader to find.
+    platform::Announcer::Of(this);
     // The view keeps its own copy of the felt; ours goes at once.
     std::unique_ptr<Bitmap> felt(platform::GetBitmap(platform::B_PNG_TYPE, kFeltId, PixelRatio()));
     if (felt) SetViewBitmap(felt.get());
@@ -162,8 +180,12 @@ float Board::WindowHeightFor(int32_t h, float cellHeight) const {
     return h * cellHeight + 2 * BOARD_MARGIN + chromeAbove + chromeBelow;
 }
 
-void Board::setSize(int32_t w, int32_t h) {
-    if (!setGridSize(w, h)) return;
+SizeChange Board::setSize(int32_t newWidth, int32_t newHeight) {
+    const SizeChange change = game.setSize(newWidth, newHeight);
+    if (change != SizeChange::resized) return change;
+    const int32_t w = GetWidth();
+    const int32_t h = GetHeight();
+    marks.assign(static_cast<std::size_t>(w) * h, 0);
 
     // The room the window can have: the screen's available area less the window system's
     // frame round the window. The window's position does not count: where only the position
@@ -195,6 +217,7 @@ void Board::setSize(int32_t w, int32_t h) {
         moveWindowOnScreen();
     }
     newGame();
+    return change;
 }
 
 // Moves the window, its frame included, into the screen's available area where it reaches
@@ -231,8 +254,17 @@ const Bitmap* Board::Tile(int face) const {
 }
 
 void Board::Draw(Rect update) {
-    for (int32_t x = 0; x < width; ++x) {
-        for (int32_t y = 0; y < height; ++y) {
+    if (IsPaused()) {
+        // Nothing of the game: the felt (already there) and the notice.
+        const Point baseline = placePausedText();
+        SetHighColor(kPausedTextColor);
+        SetDrawingMode(platform::B_OP_OVER);
+        DrawString(PausedText(), baseline);
+        SetDrawingMode(platform::B_OP_COPY);
+        return;
+    }
+    for (int32_t x = 0; x < GetWidth(); ++x) {
+        for (int32_t y = 0; y < GetHeight(); ++y) {
             const int32_t id = GetField(x, y);
             if (id == 0) continue;
             const Rect cell = CellRect(x, y);
@@ -252,6 +284,8 @@ void Board::Draw(Rect update) {
         }
     }
     if (focusShown && CellRect(focusX, focusY).Intersects(update)) drawFocusFrame();
+    // Whatever is drawn anew may have changed what the cells tell a screen reader.
+    accessibility->Changed();
 }
 
 // The keyboard's frame lies inside its cell's rectangle, over the face or the felt: a black,
@@ -314,6 +348,8 @@ Point Board::midCoord(int32_t x, int32_t y) const {
     // The left and top ring lines keep 10 pixels from the view's edge; the right and bottom
     // ones move with the tile size, as far as the margin lets them: at small tiles the
     // formula would put them over the last column or row, which they are to go round.
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight();
     const float gridRight = BOARD_MARGIN + width * tileWidth - 1;
     const float gridBottom = BOARD_MARGIN + height * tileHeight - 1;
     float px;
@@ -346,14 +382,31 @@ void Board::drawArrow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         }
     }
     Flush();
-    arrowTime = delay;
+    arrowTime = game.GetDelay();
 }
 
 void Board::undrawArrow() {
+    if (path[0].x == -2) return;
     const Path shown = path;
-    // Clears the flags of every position the line passes and redraws each of them.
-    BoardRules::undrawArrow();
-    if (shown[0].x == -2 || shown[1].x == -2) return;
+    clearHistory();
+    if (shown[1].x == -2) return;
+    // Every position the line passes, end tiles and corners included, loses its highlight
+    // and is redrawn (a corner twice, as it ends one segment and starts the next).
+    for (int k = 0; k < 3 && shown[k + 1].x != -2; ++k) {
+        const History a = shown[k];
+        const History b = shown[k + 1];
+        if (a.y == b.y) {
+            for (int32_t x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) {
+                SetMarked(x, a.y, false);
+                updateField(x, a.y);
+            }
+        } else {
+            for (int32_t y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
+                SetMarked(a.x, y, false);
+                updateField(a.x, y);
+            }
+        }
+    }
     // Near the right and bottom ring the stroke can lie partly over cells that are not on
     // the path (at the smaller scales it runs over the last row or column); redraw what the
     // pen covered so that no red is left behind.
@@ -368,14 +421,50 @@ void Board::undrawArrow() {
     Flush();
 }
 
+void Board::newGame() {
+    markX = markY = -1;
+    std::fill(marks.begin(), marks.end(), 0);
+    // The line is forgotten, not erased: the redraw of the whole view paints over it.
+    clearHistory();
+    game.newGame();
+    // The board's clock governs: the game starts at this whole second by it (as time() gives
+    // it), with nothing paused yet.
+    const std::int64_t now = nowMs();
+    game.SetStartTime(static_cast<int32_t>(floorDiv(now, 1000)));
+    unplayedMs = 0;
+    if (IsPaused()) pausedSince = now;
+    redrawAll();
+}
+
+void Board::undo() {
+    if (!game.canUndo()) return;
+    undrawArrow();
+    redrawCells(*game.undo());
+}
+
+void Board::redo() {
+    if (!game.canRedo()) return;
+    undrawArrow();
+    redrawCells(*game.redo());
+}
+
+void Board::redrawCells(const Move& m) {
+    updateField(m.x1, m.y1);
+    updateField(m.x2, m.y2);
+}
+
 void Board::getHint() {
     int32_t x1, y1, x2, y2;
     Path hint;
-    if (!getHint_I(x1, y1, x2, y2, hint)) return;
+    if (!getHint_I(x1, y1, x2, y2, hint)) {
+        accessibility->NoHint();
+        return;
+    }
     undrawArrow();
     path = hint;
     drawArrow(x1, y1, x2, y2);
     arrowTime = kHintMs; // a hint stays up whatever the display speed
+    accessibility->Hint(x1, y1, x2, y2);
 }
 
 // ---------------------------------------------------------------- mouse
@@ -402,16 +491,23 @@ void Board::MouseDown(Point where) {
     GetMouse(&location, &buttons);
     // The mouse takes over from the keyboard: its frame goes.
     setFocusShown(false);
+    if (IsPaused()) {
+        // Any press on the paused board goes on, and plays nothing.
+        SetPaused(false);
+        if (pauseHandler) pauseHandler();
+        return;
+    }
     const int32_t cx = ColumnAt(where.x);
     const int32_t cy = RowAt(where.y);
     if (buttons & platform::B_PRIMARY_MOUSE_BUTTON) primaryPress(cx, cy);
     if (buttons & platform::B_SECONDARY_MOUSE_BUTTON) secondaryPress(cx, cy);
+    accessibility->Update();
 }
 
 void Board::primaryPress(int32_t cx, int32_t cy) {
     // Stale highlights (a hint, a right click) go; only the selected tile keeps its own.
-    for (int32_t x = 0; x < width; ++x)
-        for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < GetWidth(); ++x)
+        for (int32_t y = 0; y < GetHeight(); ++y)
             if (!(x == markX && y == markY) && GetMarked(x, y)) ChangeMarked(x, y, false);
     if (isCell(cx, cy)) Marked(cx, cy);
 }
@@ -420,25 +516,38 @@ void Board::secondaryPress(int32_t cx, int32_t cy) {
     const int32_t id = isCell(cx, cy) ? GetField(cx, cy) : 0;
     if (id == 0) return;
     markX = markY = -1;
-    for (int32_t x = 0; x < width; ++x) {
-        for (int32_t y = 0; y < height; ++y) {
+    int count = 0;
+    for (int32_t x = 0; x < GetWidth(); ++x) {
+        for (int32_t y = 0; y < GetHeight(); ++y) {
             const bool wanted = GetField(x, y) == id;
+            count += wanted;
             if (GetMarked(x, y) == wanted) continue;
             SetMarked(x, y, wanted);
             Invalidate(CellRect(x, y));
             Flush();
         }
     }
+    accessibility->Highlighted(id, count);
 }
 
 bool Board::isCell(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width && y < height;
+    return x >= 0 && y >= 0 && x < GetWidth() && y < GetHeight();
+}
+
+bool Board::GetMarked(int32_t x, int32_t y) const {
+    return isCell(x, y) && marks[static_cast<std::size_t>(x + y * GetWidth())] != 0;
+}
+
+void Board::SetMarked(int32_t x, int32_t y, bool flag) {
+    if (isCell(x, y)) marks[static_cast<std::size_t>(x + y * GetWidth())] = flag ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- keyboard
 
 void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
-    if (width <= 0 || height <= 0) return;
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight();
+    if (width <= 0 || height <= 0 || IsPaused()) return;
     int32_t x = focusX;
     int32_t y = focusY;
     switch (key) {
@@ -481,6 +590,7 @@ void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
     // The first moving key only shows the frame, where it was last (the top-left cell at first).
     if (!focusShown) {
         setFocusShown(true);
+        accessibility->Update();
         return;
     }
     if (x == focusX && y == focusY) return;
@@ -490,12 +600,18 @@ void Board::KeyDown(std::uint32_t key, std::uint32_t modifiers) {
     Invalidate(old);
     Invalidate(CellRect(focusX, focusY));
     Flush();
+    accessibility->Update();
+}
+
+void Board::focusInEvent(QFocusEvent* event) {
+    View::focusInEvent(event);
+    accessibility->FocusIn();
 }
 
 void Board::setFocusShown(bool shown) {
     if (focusShown == shown) return;
     focusShown = shown;
-    if (width <= 0 || height <= 0) return;
+    if (GetWidth() <= 0 || GetHeight() <= 0) return;
     Invalidate(CellRect(focusX, focusY));
     Flush();
 }
@@ -509,29 +625,44 @@ void Board::Marked(int32_t x, int32_t y) {
         markX = x;
         markY = y;
         ChangeMarked(x, y, true);
+        accessibility->Chosen(x, y);
         return;
     }
     if (x == markX && y == markY) {
         markX = markY = -1;
         ChangeMarked(x, y, false);
+        accessibility->Unchosen(x, y);
         return;
     }
     if (id != GetField(markX, markY)) {
+        const int32_t oldX = markX;
+        const int32_t oldY = markY;
         ChangeMarked(markX, markY, false);
         markX = x;
         markY = y;
         ChangeMarked(x, y, true);
+        accessibility->Mismatch(oldX, oldY, x, y);
         return;
     }
 
-    // The line is drawn and the two tiles stay on the screen, highlighted, until it is erased.
-    if (!removePair(markX, markY, x, y)) return;
+    // Interpreted first: a pair that cannot be removed leaves everything as it was. Then the
+    // line is drawn while both tiles are still there, and the move carried out; the two tiles
+    // stay on the screen, highlighted, until the line is erased.
+    const PairRemoval removal = game.interpretPair(markX, markY, x, y);
+    path = removal.line;
+    if (!removal.removable()) {
+        accessibility->NoLine(markX, markY, x, y);
+        return;
+    }
+    drawArrow(markX, markY, x, y);
+    game.executePair(removal);
     markX = markY = -1;
+    accessibility->Removed(id);
 
     int32_t hx1, hy1, hx2, hy2;
     Path hint;
     if (!getHint_I(hx1, hy1, hx2, hy2, hint)) {
-        gameTime = now() - startTime;
+        gameTime = getCurrentTime();
         postTime(MSG_END_OF_GAME, gameTime);
     }
     if (moveHandler) moveHandler();
@@ -561,9 +692,75 @@ void Board::Pulse() {
 }
 
 int32_t Board::getTimeForGame() const {
-    return tilesLeft() != 0 ? now() - startTime : gameTime;
+    return tilesLeft() != 0 ? getCurrentTime() : gameTime;
 }
 
 int32_t Board::getCurrentTime() const {
-    return now() - startTime;
+    const std::int64_t seconds = floorDiv(PlayedMs(), 1000);
+    return static_cast<int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+std::int64_t Board::nowMs() const {
+    return wallClock ? wallClock() : systemClockMs();
+}
+
+std::int64_t Board::PlayedMs() const {
+    const std::int64_t now = IsPaused() ? pausedSince : nowMs();
+    return now - std::int64_t(game.GetStartTime()) * 1000 - unplayedMs;
+}
+
+void Board::SetPlayedMs(std::int64_t ms) {
+    // The start time holds whole seconds; the rest of a second goes to unplayedMs.
+    const std::int64_t now = IsPaused() ? pausedSince : nowMs();
+    const std::int64_t start = floorDiv(now - ms, 1000);
+    game.SetStartTime(static_cast<int32_t>(start));
+    unplayedMs = now - ms - start * 1000;
+}
+
+// ---------------------------------------------------------------- pause
+
+const char Board::kPausedText[] = QT_TRANSLATE_NOOP("Board", "Paused — press P to go on");
+
+std::string Board::PausedText() const {
+    return QCoreApplication::translate("Board", kPausedText).toStdString();
+}
+
+void Board::SetPaused(bool paused) {
+    if (paused == IsPaused()) return;
+    const std::int64_t now = nowMs();
+    if (paused) {
+        // A line shown now would come back with the tiles only to vanish at once.
+        undrawArrow();
+        pausedSince = now;
+    } else {
+        // The whole pause is taken off, whatever the wall clock did meanwhile (set back or
+        // on): the time played goes on exactly from where it stood.
+        unplayedMs += now - pausedSince;
+        pausedSince = -1;
+    }
+    redrawAll();
+    accessibility->Paused(paused);
+}
+
+Point Board::placePausedText() {
+    const std::string text = PausedText();
+    const Rect bounds = Bounds();
+    const float room = bounds.Width() + 1 - 2 * BOARD_MARGIN;
+    float size = kPausedTextSize;
+    SetFontBold(true);
+    SetFontSize(size);
+    while (size > kPausedTextMinSize && StringWidth(text) > room)
+        SetFontSize(--size);
+    const platform::View::FontHeight height = GetFontHeight();
+    const float x = bounds.left + (bounds.Width() + 1 - StringWidth(text)) / 2;
+    const float y = bounds.top + (bounds.Height() + 1 + height.ascent - height.descent) / 2;
+    return Point(std::floor(x), std::floor(y));
+}
+
+Rect Board::PausedTextFrame() {
+    const Point baseline = placePausedText();
+    const platform::View::FontHeight height = GetFontHeight();
+    return Rect(baseline.x, baseline.y - height.ascent, baseline.x + StringWidth(PausedText()),
+                baseline.y + height.descent);
 }

@@ -1,22 +1,28 @@
-// Board: the on-screen game board (tile faces, sizing, drawing, mouse play, clock) on top of
-// the rules in BoardRules.
+// Board: the on-screen game board (tile faces, sizing, drawing, mouse play, clock) showing
+// the one game it owns.
 #pragma once
 
-#include "engine/boardrules.h"
+#include "engine/game.h"
 #include "platform/bitmap.h"
 #include "platform/point.h"
 #include "platform/rect.h"
 #include "platform/view.h"
+#include "view/boardaccessible.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-// The board view. The rules half (grid, paths, hints, deals, history) is BoardRules; this
-// half cuts the tile faces at the scale that fits the screen, paints them on the felt, shows
-// the red joining line, turns clicks into selections and moves, and runs the game clock on
-// the window's pulse.
+// The board view. It owns one Game (the cells, the history, the clock's start, the level)
+// and holds what the player sees of it: the selected tile, the highlights, the joining line
+// shown and the keyboard's frame. It cuts the tile faces at the scale that fits the screen,
+// paints them on the felt, shows the red joining line, turns clicks into selections and
+// moves, and runs the game clock on the window's pulse. The game's operations are reachable
+// through the board by their own names; where the screen must follow (an undo, a new deal)
+// the board's version also draws it.
 //
 // Pixel geometry: a margin of BOARD_MARGIN pixels round the grid; cell (x, y) covers
 // (20 + x * tileWidth, 20 + y * tileHeight) to (19 + (x + 1) * tileWidth,
@@ -33,7 +39,7 @@
 // What the window must do: add the board as a child (AttachedToWindow sets the felt), tell it
 // its chrome heights, set a pulse rate of 125 ms, and handle MSG_TIME and MSG_END_OF_GAME
 // (int32 field kTimeField, in seconds), which the board posts to its window.
-class Board : public platform::View, public BoardRules {
+class Board : public platform::View {
 public:
     static constexpr int BOARD_MARGIN = 20;
     static constexpr int kFaceCount = 45; // faces on the tile sheet, 9 columns x 5 rows
@@ -70,8 +76,9 @@ public:
     std::unique_ptr<platform::Bitmap> lighten(const platform::Bitmap* face) const;
     // Makes the board w x h, picks the largest scale of 1.0, 0.8, ... 0.2 at which the window
     // fits the screen's available area, cuts the faces, resizes the window, moves it into the
-    // available area where it reaches out of it, and deals. The current size changes nothing.
-    void setSize(std::int32_t w, std::int32_t h) override;
+    // available area where it reaches out of it, and deals. The current size changes nothing,
+    // and neither does a size that cannot be dealt (Game::canDeal): the answer says which.
+    SizeChange setSize(std::int32_t w, std::int32_t h);
     // Pixel rows the window shows above the board (the menu bar) and below it (the status
     // line); both 0 until set, for a board alone in its window.
     void SetWindowChrome(int above, int below);
@@ -85,13 +92,15 @@ public:
     // when cleared. A flag already as asked does nothing.
     void ChangeMarked(std::int32_t x, std::int32_t y, bool on);
     // Has one cell (or ring position) refilled with felt and redrawn, and flushes.
-    void updateField(std::int32_t x, std::int32_t y) override;
+    void updateField(std::int32_t x, std::int32_t y);
     // Invalidates the whole view.
-    void redrawAll() override;
+    void redrawAll();
     // Highlights both end tiles and strokes the line held in `path`; arrowTime = delay.
-    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-    // Erases the line held in `path`, clears the highlights along it and forgets it.
-    void undrawArrow() override;
+    void drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Erases the line held in `path`: clears the highlight of every cell it passes (end tiles
+    // included), redraws every position it passes and what its pen covered, and forgets it.
+    // With no line it does nothing.
+    void undrawArrow();
     // The centre of a path point in view pixels, where the line turns.
     platform::Point midCoord(std::int32_t x, std::int32_t y) const;
     // Shows a removable pair and its line for 2000 ms; nothing when there is none.
@@ -119,13 +128,92 @@ public:
     std::int32_t FocusX() const { return focusX; }
     std::int32_t FocusY() const { return focusY; }
 
+    // --- The game, by the names of its operations
+
+    const Game& GetGame() const { return game; }
+    std::int32_t GetWidth() const { return game.GetWidth(); }
+    std::int32_t GetHeight() const { return game.GetHeight(); }
+    std::int32_t GetField(std::int32_t x, std::int32_t y) const { return game.GetField(x, y); }
+    // Stores a tile; draws nothing.
+    void SetField(std::int32_t x, std::int32_t y, std::int32_t id) { game.SetField(x, y, id); }
+    std::int32_t tilesLeft() const { return game.tilesLeft(); }
+    void SetShuffle(std::int32_t n) { game.SetShuffle(n); }
+    void SetDelay(std::int32_t ms) { game.SetDelay(ms); }
+    void seedRandom(std::uint32_t seed) { game.seedRandom(seed); }
+    // Whether the two tiles join; `path` then holds the line, else no line. Draws nothing.
+    bool findPath(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+        return game.findPath(x1, y1, x2, y2, path);
+    }
+    // Forgets the line in `path` without erasing it from the screen.
+    void clearHistory() { path = kNoLine; }
+    bool getHint_I(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2,
+                   Path& hint) const {
+        return game.getHint_I(x1, y1, x2, y2, hint);
+    }
+    bool solvable(bool noRestore) { return game.solvable(noRestore); }
+    Move madeMove(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+        return game.madeMove(x1, y1, x2, y2);
+    }
+    bool canUndo() const { return game.canUndo(); }
+    bool canRedo() const { return game.canRedo(); }
+    // A new deal: the selection, the highlights and the line are dropped (the line without
+    // being erased), the game deals, and the whole view is redrawn.
+    void newGame();
+    // Take back the last removal: the line now shown is erased, the game undoes, and the two
+    // cells are redrawn, the first then the second. Nothing when nothing can be undone.
+    void undo();
+    // Make the next undone removal again, drawn as undo draws. Nothing when nothing is undone.
+    void redo();
+
+    // --- What the player sees
+
+    // The highlight flag of a cell: false outside the grid; a write there is ignored.
+    bool GetMarked(std::int32_t x, std::int32_t y) const;
+    void SetMarked(std::int32_t x, std::int32_t y, bool flag);
+    // The selected tile, both -1 when none.
+    std::int32_t GetMarkX() const { return markX; }
+    std::int32_t GetMarkY() const { return markY; }
+    // The joining line shown (or just found by findPath); no line when its first x is -2.
+    const Path& GetPath() const { return path; }
+    // Seconds the last finished game took.
+    std::int32_t GetGameTime() const { return gameTime; }
+
     // --- Clock
 
-    // Seconds of the game as the clock shows them: since the deal while tiles are left, the
-    // fixed playing time once the board is empty.
+    // The clock counts the time played: the time since the deal less the time paused. It reads
+    // the wall clock in milliseconds; without a pause it shows what time() minus the game's
+    // start time gives.
+
+    // Seconds of the game as the clock shows them: the seconds played while tiles are left,
+    // the fixed playing time once the board is empty.
     std::int32_t getTimeForGame() const;
-    // Seconds since the deal, whatever the board holds.
+    // Seconds played since the deal, whatever the board holds.
     std::int32_t getCurrentTime() const;
+    // Milliseconds played since the deal; they stand still while the game is paused.
+    std::int64_t PlayedMs() const;
+    // The clock goes on from `ms` played (a restored game); it keeps running or standing as
+    // it does.
+    void SetPlayedMs(std::int64_t ms);
+    // Where the clock reads the time: milliseconds since 1970 (the system clock) unless a test
+    // gives another. A new clock takes effect at the next deal or SetPlayedMs.
+    using Clock = std::function<std::int64_t()>;
+    void SetClock(Clock clock) { wallClock = std::move(clock); }
+
+    // --- Pause
+
+    // While paused the board shows only the felt and, in its middle, kPausedText; no tile, no
+    // selection, no line, no keyboard frame. Presses and keys play nothing and the clock stands
+    // still. Pausing erases a line now shown (and the highlights along it); the selection and
+    // the other highlights come back when the game goes on, and every pixel with them. A press
+    // on the paused board goes on and then tells the pause handler.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return pausedSince >= 0; }
+    void SetPauseHandler(std::function<void()> handler) { pauseHandler = std::move(handler); }
+    // What the paused board says, in English; it is shown in the interface language.
+    static const char kPausedText[];
+    // The text as drawn, and the rectangle it is drawn in (empty without a grid).
+    std::string PausedText() const;
+    platform::Rect PausedTextFrame();
 
     // --- Read access for the window and tests
 
@@ -146,9 +234,18 @@ public:
     std::int32_t PulseTime() const { return pulseTime; }
 
 protected:
-    // QWidget has width() and height() too; inside the board they name the grid's size.
-    using BoardRules::height;
-    using BoardRules::width;
+    // The framed cell gets the accessibility focus back with the keyboard focus.
+    void focusInEvent(QFocusEvent* event) override;
+
+    Game game; // the game shown
+
+    // What the player sees, not game state: undo leaves it alone. Invariants: `marks` has
+    // one flag per cell; markX and markY are both -1 or name a cell.
+    std::int32_t markX = -1; // the selected tile, both -1 when none
+    std::int32_t markY = -1;
+    std::vector<std::uint8_t> marks; // highlight flag per cell (drawn lightened), 0 or 1
+    Path path = kNoLine;             // the joining line on the screen
+    std::int32_t gameTime = 0;       // seconds the last finished game took
 
     // The faces at the current scale, index = face number (tile id - 1): a draw cache, remade
     // by every loadTiles. Null until the first one.
@@ -168,6 +265,18 @@ protected:
 
 private:
     std::function<void()> moveHandler;
+    std::function<void()> pauseHandler;
+    // The clock (PlayedMs): played = now - start - unplayedMs, with "now" the moment the pause
+    // began while paused (pausedSince, -1 when not paused). unplayedMs gathers the paused time
+    // since the deal, and the part of a second that a restored game's start time cannot hold.
+    Clock wallClock;
+    std::int64_t unplayedMs = 0;
+    std::int64_t pausedSince = -1;
+    std::int64_t nowMs() const;
+    // Fits the notice's font to the board's width and gives where its baseline starts.
+    platform::Point placePausedText();
+    // What a screen reader is told: the board as a table, the moves in words.
+    std::unique_ptr<BoardAccessibility> accessibility;
     // The keyboard's cell and whether its frame is shown: what the player sees, not game
     // state, so undo and new deals leave it alone.
     std::int32_t focusX = 0;
@@ -179,6 +288,8 @@ private:
     void primaryPress(std::int32_t cx, std::int32_t cy);
     void secondaryPress(std::int32_t cx, std::int32_t cy);
     bool isCell(std::int32_t x, std::int32_t y) const;
+    // Redraws the two cells of a move, the first then the second.
+    void redrawCells(const Move& m);
     void setFocusShown(bool shown);
     void drawFocusFrame();
 

@@ -91,6 +91,10 @@ TMainWindow* AppTest::openWindow() {
 }
 
 void AppTest::settle() {
+    settleQueues();
+}
+
+void settleQueues() {
     QElapsedTimer clock;
     clock.start();
     // Posted messages may post more; a few rounds without news mean the queues are empty.

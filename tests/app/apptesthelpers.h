@@ -83,6 +83,9 @@ protected:
     TMainWindow* window = nullptr;
 };
 
+// Handles what is queued for the windows until nothing is left.
+void settleQueues();
+
 // What a menu item's label shows: its text without the mnemonic marker ("&Quit" shows "Quit").
 std::string visibleText(const QAction* action);
 

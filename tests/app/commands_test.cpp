@@ -115,7 +115,7 @@ TEST_F(AppTest, RestartGoesBackToTheDealAndKeepsTheFlag) {
     command(MSG_RESTART);
     EXPECT_EQ(cells(window), dealt);
     EXPECT_FALSE(window->BoardView()->canUndo());
-    EXPECT_EQ(window->BoardView()->GetRedoList().size(), 2u);
+    EXPECT_EQ(window->BoardView()->GetGame().GetRedoList().size(), 2u);
     EXPECT_FALSE(window->Cheated()); // restart alone is no cheat
 
     ASSERT_TRUE(removeOnePair(window));
@@ -162,7 +162,7 @@ TEST_F(AppTest, EveryLevelCommandDealsAndClearsTheFlag) {
         ASSERT_TRUE(window->Cheated());
         command(code);
         EXPECT_EQ(window->LevelCode(), std::int32_t(code));
-        EXPECT_EQ(window->BoardView()->GetShuffle(), shuffle) << code;
+        EXPECT_EQ(window->BoardView()->GetGame().GetShuffle(), shuffle) << code;
         EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8) << code;
         EXPECT_FALSE(window->BoardView()->canUndo()) << code;
         EXPECT_FALSE(window->Cheated()) << code;
@@ -177,7 +177,7 @@ TEST_F(AppTest, SpeedCommandSetsTheLineDelayAndTheGameGoesOn) {
     for (const kelvaro::SpeedOption& speed : kelvaro::kSpeedOptions) {
         command(speed.code);
         EXPECT_EQ(window->SpeedCode(), std::int32_t(speed.code));
-        EXPECT_EQ(window->BoardView()->GetDelay(), speed.delayMs);
+        EXPECT_EQ(window->BoardView()->GetGame().GetDelay(), speed.delayMs);
     }
     EXPECT_EQ(cells(window), inPlay);
 }

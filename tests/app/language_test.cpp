@@ -29,6 +29,9 @@ TEST_F(AppTest, GermanDesktopShowsGermanMenusAndAlerts) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Spiel", "Optionen", "Hilfe"}));
     EXPECT_EQ(visibleText(window->ItemFor(MSG_UNDO)), "Rückgängig");
     EXPECT_EQ(visibleText(window->ItemFor(310)), "Sehr langsam");
+    // Qt's own texts in German too (qt6-translations-l10n): the shortcuts as the menus show them.
+    EXPECT_EQ(window->ItemFor(MSG_QUIT)->shortcut().toString(QKeySequence::NativeText), "Strg+Q");
+    EXPECT_EQ(window->ItemFor(MSG_UNDO)->shortcut().toString(QKeySequence::NativeText), "Strg+U");
     // The German labels bring their own underlined letters, distinct within every menu.
     expectOwnMnemonics(window);
 
@@ -82,6 +85,7 @@ TEST_F(AppTest, GermanDesktopShowsGermanHallOfFameAndAboutBox) {
     const QStringList about = TAboutWindow::Text().split('\n');
     ASSERT_EQ(about.size(), 7);
     EXPECT_EQ(about[2], "Von den Kelvaro-Entwicklern");
+    EXPECT_TRUE(about[3].startsWith("MIT-Lizenz, https://")) << about[3].toStdString();
     EXPECT_EQ(about[6], "Version 0.9");
     TAboutWindow box(TAboutWindow::Text().toUtf8().constData());
     EXPECT_STREQ(box.Title(), "Über Kelvaro");

@@ -1,6 +1,9 @@
 // The built game launched again and again for one user: whatever the timing, a stale socket,
 // or a directory in the socket's place, exactly one copy runs per display; a start during a
-// slow quit runs a copy of its own; a start on another display runs there.
+// slow quit runs a copy of its own; a start on another display runs there; a start that can
+// neither hand over nor open a window says so and fails; a runtime folder that is not private
+// to the user is left alone for a private folder of the game's own. And the command line:
+// --help and --version, Qt's own options, and anything else refused.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -64,8 +68,10 @@ protected:
         return false;
     }
 
-    // Of two copies started together, one ends by itself (exit 0) and the other runs on.
-    static void expectOneRunning(QProcess& a, QProcess& b, const std::string& what) {
+    // Of two copies started together, one ends by itself (with the status given: 0 when it
+    // handed over, 1 when it could not) and the other runs on.
+    static void expectOneRunning(QProcess& a, QProcess& b, const std::string& what,
+                                 int endedStatus = 0) {
         QElapsedTimer clock;
         clock.start();
         while (a.state() == QProcess::Running && b.state() == QProcess::Running &&
@@ -77,7 +83,7 @@ protected:
         QProcess& runs = a.state() == QProcess::Running ? a : b;
         EXPECT_EQ(ended.state(), QProcess::NotRunning) << what << ": both copies run";
         EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit) << what;
-        EXPECT_EQ(ended.exitCode(), 0) << what;
+        EXPECT_EQ(ended.exitCode(), endedStatus) << what;
         // The one left keeps its window open.
         EXPECT_FALSE(runs.waitForFinished(300)) << what << ": no copy runs";
     }
@@ -143,9 +149,12 @@ TEST_P(PairedStarts, EndWithExactlyOneCopy) {
             games.push_back(start(runtime));
             games.push_back(start(runtime));
         }
+        // With a directory in the socket's place the later copy cannot hand over: it ends
+        // with status 1.
+        const int endedStatus = GetParam() == Leftover::Directory ? 1 : 0;
         for (int pair = 0; pair < kAtOnce; ++pair)
             expectOneRunning(*games[2 * pair], *games[2 * pair + 1],
-                             "pair " + std::to_string(batch * kAtOnce + pair));
+                             "pair " + std::to_string(batch * kAtOnce + pair), endedStatus);
         for (auto& game : games)
             stop(*game);
     }
@@ -226,6 +235,257 @@ TEST_F(Launch, EveryDisplayHasItsOwnCopy) {
     EXPECT_EQ(other->state(), QProcess::Running);
     stop(*first);
     stop(*other);
+}
+
+// A running copy that cannot answer (stopped): the later start waits, says so, and fails with
+// status 1 instead of claiming success, since it opened nothing.
+TEST_F(Launch, StartThatCannotHandOverFailsWithStatusOne) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    auto first = start(runtime.path());
+    ASSERT_TRUE(waitForListener(socketIn(runtime.path())));
+    QThread::msleep(300); // the first copy's loop runs
+    ASSERT_EQ(::kill(pid_t(first->processId()), SIGSTOP), 0);
+
+    auto second = std::make_unique<QProcess>();
+    QProcessEnvironment env = base;
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    second->setProcessEnvironment(env);
+    second->start(QStringLiteral(KELVARO_EXECUTABLE), {});
+    const bool ended = second->waitForFinished(20000);
+    ::kill(pid_t(first->processId()), SIGCONT);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_TRUE(second->readAllStandardError().contains("does not answer"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    stop(*first);
+}
+
+// A runtime folder that other users may write to, that is not the user's, that the user cannot
+// write to, or that is missing: the game leaves it alone, says so once, and keeps its lock and
+// socket in a private folder of its own (mode 0700 in the temporary folder), the same for every
+// copy, so that the later start still hands over. As root the game runs as another user
+// (nobody), so that the folders can belong to someone else.
+enum class RuntimeFault { WorldWritable, OtherUsers, ReadOnly, Missing, Unset };
+
+class UnfitRuntimeFolder : public Launch, public ::testing::WithParamInterface<RuntimeFault> {
+protected:
+    // The player: nobody when the test runs as root, else the test's own user.
+    static uid_t player() { return geteuid() == 0 ? 65534 : geteuid(); }
+
+    static void giveToPlayer(const QString& path, mode_t mode) {
+        const QByteArray p = QFile::encodeName(path);
+        ASSERT_EQ(::chown(p.constData(), player(), player() == geteuid() ? getegid() : 65534), 0);
+        ASSERT_EQ(::chmod(p.constData(), mode), 0);
+    }
+
+    std::unique_ptr<QProcess> startAsPlayer(const QProcessEnvironment& env) {
+        auto game = std::make_unique<QProcess>();
+        game->setProcessEnvironment(env);
+        if (geteuid() == 0)
+            game->start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                    QStringLiteral(KELVARO_EXECUTABLE)});
+        else
+            game->start(QStringLiteral(KELVARO_EXECUTABLE), {});
+        EXPECT_TRUE(game->waitForStarted(5000));
+        return game;
+    }
+};
+
+TEST_P(UnfitRuntimeFolder, IsLeftForAPrivateFolderOfTheGamesOwn) {
+    const RuntimeFault fault = GetParam();
+    if (fault == RuntimeFault::OtherUsers && geteuid() != 0)
+        GTEST_SKIP() << "a folder of another user needs the test to run as root";
+    if (fault == RuntimeFault::ReadOnly && player() == 0)
+        GTEST_SKIP() << "root writes to a read-only folder";
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    giveToPlayer(work.path(), 0755);
+    // A missing runtime folder that could be made, Qt makes when the game starts; this one
+    // cannot be made.
+    const QString runtime =
+        QDir(work.path())
+            .filePath(fault == RuntimeFault::Missing ? "no-such-folder/runtime" : "runtime");
+    const QString temporary = QDir(work.path()).filePath("tmp");
+    const QString config = QDir(work.path()).filePath("config");
+    for (const QString& folder : {temporary, config}) {
+        ASSERT_TRUE(QDir().mkdir(folder));
+        giveToPlayer(folder, 0700);
+    }
+    if (fault != RuntimeFault::Missing && fault != RuntimeFault::Unset) {
+        ASSERT_TRUE(QDir().mkdir(runtime));
+        switch (fault) {
+        case RuntimeFault::WorldWritable:
+            giveToPlayer(runtime, 0777); // no sticky bit
+            break;
+        case RuntimeFault::OtherUsers:
+            ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0755), 0); // root's
+            break;
+        case RuntimeFault::ReadOnly:
+            giveToPlayer(runtime, 0500);
+            break;
+        default:
+            break;
+        }
+    }
+    QProcessEnvironment env = base;
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("HOME", work.path());
+    env.insert("TMPDIR", temporary);
+    env.remove("XDG_CACHE_HOME");
+    if (fault == RuntimeFault::Unset)
+        env.remove("XDG_RUNTIME_DIR");
+    else
+        env.insert("XDG_RUNTIME_DIR", runtime);
+
+    const QString own =
+        QDir(temporary).filePath(QStringLiteral("org.kelvaro.Kelvaro-%1").arg(player()));
+    auto first = startAsPlayer(env);
+    // What a copy said on standard error; a running one is given a moment to say it.
+    const auto said = [](QProcess& game) {
+        QString text;
+        for (int i = 0; i < 20 && !text.contains('\n'); ++i) {
+            if (game.state() == QProcess::Running) game.waitForReadyRead(100);
+            text += QString::fromLocal8Bit(game.readAllStandardError());
+        }
+        return text;
+    };
+    ASSERT_TRUE(waitForListener(QDir(own).filePath("org.kelvaro.Kelvaro._71.instance")))
+        << said(*first).toStdString();
+    QThread::msleep(300); // the first copy's loop runs
+    auto second = startAsPlayer(env);
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0) << "the second start did not hand over";
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // Each start said once where the lock and the socket are instead, and why.
+    for (QProcess* game : {first.get(), second.get()}) {
+        const QString text = said(*game);
+        EXPECT_EQ(text.count(own), 1) << text.toStdString();
+        EXPECT_EQ(text.count("kelvaro: "), 1) << text.toStdString();
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, player());
+    // Nothing of the game's in the folder it left alone.
+    if (QFileInfo(runtime).isDir()) {
+        EXPECT_TRUE(
+            QDir(runtime)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .isEmpty());
+    }
+    stop(*first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnfitRuntimeFolder,
+                         ::testing::Values(RuntimeFault::WorldWritable, RuntimeFault::OtherUsers,
+                                           RuntimeFault::ReadOnly, RuntimeFault::Missing,
+                                           RuntimeFault::Unset),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case RuntimeFault::WorldWritable:
+                                 return "WorldWritableWithoutStickyBit";
+                             case RuntimeFault::OtherUsers:
+                                 return "OwnedByAnotherUser";
+                             case RuntimeFault::ReadOnly:
+                                 return "ReadOnly";
+                             case RuntimeFault::Missing:
+                                 return "Missing";
+                             case RuntimeFault::Unset:
+                                 return "NotSet";
+                             }
+                             return "";
+                         });
+
+// The command line, as a user or a desktop gives it.
+struct GameRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+GameRun runGame(const QStringList& arguments, const QProcessEnvironment& env) {
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(KELVARO_EXECUTABLE), arguments);
+    GameRun run;
+    if (!game.waitForStarted(5000) || !game.waitForFinished(10000)) {
+        game.kill();
+        game.waitForFinished(5000);
+        return run;
+    }
+    run.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(game.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(game.readAllStandardError());
+    return run;
+}
+
+// --help and --version print and end, without any display; anything that is neither theirs
+// nor Qt's is refused with the usage line and status 2, before a window system is opened.
+TEST_F(Launch, HelpVersionAndUnknownArgumentsNeedNoDisplay) {
+    QProcessEnvironment env = base;
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    const GameRun help = runGame({"--help"}, env);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: kelvaro ")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("-platform NAME")) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+
+    const GameRun version = runGame({"--version"}, env);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "kelvaro " KELVARO_VERSION "\n");
+
+    const struct {
+        QStringList arguments;
+        QString said;
+    } refused[] = {
+        {{"--frobnicate"}, "kelvaro: unknown argument '--frobnicate'\n"},
+        {{"game.txt"}, "kelvaro: unknown argument 'game.txt'\n"},
+        {{"-style", "fusion", "-x"}, "kelvaro: unknown argument '-x'\n"},
+        {{"-platform"}, "kelvaro: the option '-platform' needs a value\n"},
+        {{"\x1b[2J"}, "kelvaro: unknown argument '\\x1b[2J'\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const GameRun run = runGame(c.arguments, env);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.said + "Usage: kelvaro [--help] [--version] [QT-OPTION]...\n");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+
+    // A text that cannot be written is no success.
+    QProcess full;
+    full.setProcessEnvironment(env);
+    full.setStandardOutputFile("/dev/full");
+    full.start(QStringLiteral(KELVARO_EXECUTABLE), {"--help"});
+    ASSERT_TRUE(full.waitForFinished(10000));
+    EXPECT_EQ(full.exitCode(), 2);
+}
+
+// Qt's own options reach Qt: without any display, "-platform offscreen" alone lets the game
+// start (and run until it is ended); a style Qt does not know is Qt's to report.
+TEST_F(Launch, QtsOwnOptionsReachQt) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment env = base;
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(KELVARO_EXECUTABLE),
+               {"-platform", "offscreen", "-style", "no-such-style", "-reverse"});
+    ASSERT_TRUE(game.waitForStarted(5000));
+    EXPECT_FALSE(game.waitForFinished(1500)) << game.readAllStandardError().toStdString();
+    EXPECT_EQ(game.state(), QProcess::Running);
+    ::kill(pid_t(game.processId()), SIGTERM);
+    ASSERT_TRUE(game.waitForFinished(5000));
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_TRUE(game.readAllStandardError().contains("no-such-style"));
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndWritesNothing) {
     EXPECT_EQ(board->GetWidth(), 18);
     EXPECT_EQ(board->GetHeight(), 8);
     EXPECT_EQ(board->tilesLeft(), 18 * 8);
-    EXPECT_EQ(board->GetDelay(), 500);
-    EXPECT_EQ(board->GetShuffle(), 5);
+    EXPECT_EQ(board->GetGame().GetDelay(), 500);
+    EXPECT_EQ(board->GetGame().GetShuffle(), 5);
 
     EXPECT_EQ(window->TimeText(), "");
     EXPECT_EQ(window->ModeText(), "");
@@ -88,8 +88,8 @@ TEST_F(AppTest, StoredOptionsAreMarkedAndApplied) {
     EXPECT_EQ(markedItem(window, "Level"), "Hard");
     EXPECT_EQ(window->BoardView()->GetWidth(), 24);
     EXPECT_EQ(window->BoardView()->GetHeight(), 12);
-    EXPECT_EQ(window->BoardView()->GetDelay(), 125);
-    EXPECT_EQ(window->BoardView()->GetShuffle(), 9);
+    EXPECT_EQ(window->BoardView()->GetGame().GetDelay(), 125);
+    EXPECT_EQ(window->BoardView()->GetGame().GetShuffle(), 9);
 }
 
 TEST_F(AppTest, OutOfRangeStoredCodesFallBackToTheDefaults) {
@@ -101,8 +101,8 @@ TEST_F(AppTest, OutOfRangeStoredCodesFallBackToTheDefaults) {
     EXPECT_EQ(markedItem(window, "Level"), "Medium");
     EXPECT_EQ(window->BoardView()->GetWidth(), 18);
     EXPECT_EQ(window->BoardView()->tilesLeft(), 18 * 8);
-    EXPECT_EQ(window->BoardView()->GetDelay(), 500);
-    EXPECT_EQ(window->BoardView()->GetShuffle(), 5);
+    EXPECT_EQ(window->BoardView()->GetGame().GetDelay(), 500);
+    EXPECT_EQ(window->BoardView()->GetGame().GetShuffle(), 5);
 
     delete window;
     const StoredOptions stored = storedOptions();
@@ -170,6 +170,7 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
         {MSG_RESTART, "Restart game", "Ctrl+T"},
         {MSG_SOLVABLE, "Is game solvable?", ""},
         {MSG_HALL_OF_FAME, "Hall of Fame", "Ctrl+F"},
+        {MSG_PAUSE, "Pause", "P"},
         {MSG_RULES, "Rules", ""},
         {B_ABOUT_REQUESTED, "About", "Ctrl+B"},
     };
@@ -209,7 +210,10 @@ TEST_F(AppTest, MenusHoldEveryItemWithItsCodeAndCommandLetter) {
         game.push_back(a->isSeparator() ? "-" : visibleText(a));
     EXPECT_EQ(game, (std::vector<std::string>{"Undo", "Redo", "-", "Get hint", "-", "New game",
                                               "Restart game", "-", "Is game solvable?", "-",
-                                              "Hall of Fame"}));
+                                              "Hall of Fame", "-", "Pause"}));
+    EXPECT_TRUE(window->ItemFor(MSG_PAUSE)->isCheckable());
+    EXPECT_EQ(window->ItemFor(MSG_PAUSE)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
 }
 
 // Alt plus the underlined letter opens a menu or chooses an item, so within the menu bar and
@@ -256,6 +260,9 @@ TEST_F(AppTest, EveryCommandKeyTriggersItsItemAlone) {
         for (const QKeySequence& binding : QKeySequence::keyBindings(key))
             cases.emplace_back(binding, code);
     }
+    // Last, since the first pauses (and so disables Undo, Redo ...) and the second goes on.
+    cases.emplace_back(QKeySequence(Qt::Key_P), MSG_PAUSE);
+    cases.emplace_back(QKeySequence(Qt::Key_Pause), MSG_PAUSE);
 
     // A key bound to two items would trigger neither.
     for (const auto& [key, code] : cases) {
@@ -373,14 +380,14 @@ TEST_F(AppTest, SolvableAlertSearchesWhereTheGreedyClearingFails) {
     placeRows(board, {{1, 2, 0, 0}, {0, 3, 4, 4}, {3, 1, 1, 3}, {2, 0, 3, 1}});
     ASSERT_FALSE(board->solvable(false));
     const std::vector<std::int32_t> before = cells(window);
-    const std::size_t undos = board->GetUndoList().size();
+    const std::size_t undos = board->GetGame().GetUndoList().size();
 
     command(MSG_SOLVABLE);
     ASSERT_EQ(alerts.Alerts().size(), 1u);
     EXPECT_EQ(alerts.Alerts()[0].title, "Information");
     EXPECT_EQ(alerts.Alerts()[0].text, "This game is solveable");
     EXPECT_EQ(cells(window), before);
-    EXPECT_EQ(board->GetUndoList().size(), undos);
+    EXPECT_EQ(board->GetGame().GetUndoList().size(), undos);
     EXPECT_FALSE(board->canRedo());
     EXPECT_FALSE(window->Cheated());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

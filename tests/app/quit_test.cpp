@@ -1,9 +1,11 @@
 // Quitting the running application, by the menu, by closing the main window and by the
 // signals a logout, a closed terminal or Ctrl+C send: each ends the loop and writes the options
-// in force.
+// in force, and a win whose name box is open is kept.
 #include "apptesthelpers.h"
 
 #include "codes/messagecodes.h"
+#include "fame/famewnd.h"
+#include "settings/tpreferences.h"
 #include "view/board.h"
 
 #include "platform/platformcodes.h"
@@ -12,9 +14,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -151,5 +157,78 @@ TEST_F(AppTest, TermSignalDuringTheExactSearchQuitsInOrderWithinASecond) {
     EXPECT_EQ(stored.speed, 310);
     EXPECT_EQ(stored.level, 311);
 }
+
+// A signal while the hall of fame's name box is open, after a cleared board: the new entry is
+// kept with the name typed so far (an empty one when nothing was typed), and it is in the file
+// before the options are written.
+struct NameBoxCase {
+    const char* name;
+    int signal;
+    const char* typed;
+};
+
+class QuitWithTheNameBoxOpen : public AppTest, public ::testing::WithParamInterface<NameBoxCase> {};
+
+TEST_P(QuitWithTheNameBoxOpen, KeepsTheEntryWithTheNameTypedSoFarWrittenBeforeTheOptions) {
+    const NameBoxCase& c = GetParam();
+    const QString typed = QString::fromLatin1(c.typed);
+    QPointer<FameWnd> fame;
+    std::int32_t score = -1;
+    // What the file held when the options had just been written.
+    std::optional<std::string> nameWithTheOptions;
+    std::int32_t sizeWithTheOptions = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TMainWindow* main = app->MainWindow();
+        if (!main || !main->BoardView()->GetWidth()) return;
+        poll.stop();
+        main->ItemFor(300)->trigger(); // Size 14x6
+        settle();
+        clearBoard(main);
+        platform::Message end(MSG_END_OF_GAME);
+        end.AddInt32(kTimeField, 75);
+        main->PostMessage(end);
+        settle();
+        for (platform::Window* w : platform::Window::Windows())
+            if (auto* f = dynamic_cast<FameWnd*>(w)) fame = f;
+        if (!fame || !fame->NameControl()) return;
+        score = fame->Score(fame->NewRank());
+        QTest::keyClicks(fame->NameControl(), typed);
+        // The main window writes the options as it goes.
+        QObject::connect(main, &QObject::destroyed, [&] {
+            TPreferences prefs(TPreferences::kFileName);
+            std::string name;
+            if (prefs.FindString("N0", &name)) nameWithTheOptions = name;
+            sizeWithTheOptions = prefs.GetInt32("Size", -1);
+        });
+        ::kill(::getpid(), c.signal);
+    });
+    poll.start();
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    app->Run();
+
+    ASSERT_GT(score, 0) << "no name box opened for the cleared board";
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_TRUE(platform::Window::Windows().empty());
+    EXPECT_EQ(sizeWithTheOptions, 300);
+    EXPECT_EQ(nameWithTheOptions, std::optional<std::string>(c.typed));
+    TPreferences prefs(TPreferences::kFileName);
+    EXPECT_EQ(prefs.GetInt32("Anzahl", -1), 1);
+    EXPECT_EQ(prefs.GetInt32("P0", -1), score);
+    EXPECT_EQ(prefs.GetInt32("I0", -1), 75);
+    std::string name, size;
+    EXPECT_TRUE(prefs.FindString("N0", &name));
+    EXPECT_EQ(name, c.typed);
+    EXPECT_TRUE(prefs.FindString("Z0", &size));
+    EXPECT_EQ(size, "14x6");
+    EXPECT_EQ(storedOptions().size, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitWithTheNameBoxOpen,
+                         ::testing::Values(NameBoxCase{"TermSignal", SIGTERM, "Ann"},
+                                           NameBoxCase{"HangUpSignal", SIGHUP, ""},
+                                           NameBoxCase{"InterruptSignal", SIGINT, "Zoe B."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,11 +1,14 @@
 // The message codes: commands by menu, four-character codes as the big-endian numbers of their
 // characters.
 #include "codes/messagecodes.h"
+#include "codes/options.h"
 #include "platform/platformcodes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,7 @@ TEST(MessageCodes, CommandsAreGroupedByMenu) {
         {"MSG_NEW_GAME", MSG_NEW_GAME, 205},
         {"MSG_HINT", MSG_HINT, 206},
         {"MSG_SOLVABLE", MSG_SOLVABLE, 207},
+        {"MSG_PAUSE", MSG_PAUSE, 208},
         {"MSG_SIZE_BASE", MSG_SIZE_BASE, 300},
         {"MSG_SPEED_BASE", MSG_SPEED_BASE, 306},
         {"MSG_LEVEL_BASE", MSG_LEVEL_BASE, 311},
@@ -47,6 +51,24 @@ TEST(MessageCodes, CommandsAreGroupedByMenu) {
     };
     for (const CodeCase& c : cases)
         EXPECT_EQ(c.code, c.expected) << c.name;
+}
+
+TEST(MessageCodes, NoTwoMessagesShareACode) {
+    std::vector<std::uint32_t> codes = {
+        MSG_QUIT,        MSG_UNDO,         MSG_REDO,         MSG_HALL_OF_FAME, MSG_RESTART,
+        MSG_NEW_GAME,    MSG_HINT,         MSG_SOLVABLE,     MSG_PAUSE,        MSG_RULES,
+        MSG_TIME,        MSG_END_OF_GAME,  MSG_FAME_OK,      MSG_FAME_RESET,   MSG_ABOUT_OK,
+        MSG_PREFERENCES, B_QUIT_REQUESTED, B_ABOUT_REQUESTED};
+    for (const auto& size : kelvaro::kSizeOptions)
+        codes.push_back(size.code);
+    for (const auto& speed : kelvaro::kSpeedOptions)
+        codes.push_back(speed.code);
+    for (const auto& level : kelvaro::kLevelOptions)
+        codes.push_back(level.code);
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
+    // 305 stays unused.
+    EXPECT_FALSE(std::binary_search(codes.begin(), codes.end(), 305u));
 }
 
 TEST(MessageCodes, CharactersAboveAsciiDoNotSignExtend) {

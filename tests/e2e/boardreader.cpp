@@ -76,6 +76,18 @@ std::optional<QPoint> BoardReader::findBoardOrigin(const QImage& shot, const QRe
     return std::nullopt;
 }
 
+int BoardReader::feltMismatches(const QImage& shot, QPoint origin, const QRect& view) const {
+    int mismatches = 0;
+    for (int vy = view.top(); vy <= view.bottom(); ++vy)
+        for (int vx = view.left(); vx <= view.right(); ++vx) {
+            const QPoint s = origin + QPoint(vx, vy);
+            if (vx < 0 || vy < 0 || !shot.rect().contains(s) ||
+                differs(shot.pixel(s), felt(vx, vy)))
+                ++mismatches;
+        }
+    return mismatches;
+}
+
 CellLook BoardReader::readCell(const QImage& shot, QPoint origin, int x, int y) const {
     const int vx0 = margin + x * tileWidth;
     const int vy0 = margin + y * tileHeight;

@@ -78,6 +78,10 @@ public:
     static double redAlong(const QImage& shot, QPoint origin, const std::vector<QPoint>& points,
                            int width, int height);
 
+    // Pixels of the view's rectangle `view` (view coordinates, screen pixels) that do not show
+    // the felt; pixels off the screen count as not showing it.
+    int feltMismatches(const QImage& shot, QPoint origin, const QRect& view) const;
+
     QRgb felt(int viewX, int viewY) const {
         return bgnd.pixel(viewX % bgnd.width(), viewY % bgnd.height());
     }

@@ -29,12 +29,6 @@ struct ColumnOrder {
 };
 using CellSet = std::set<QPoint, ColumnOrder>;
 
-// Where the main window of a w x h board at scale 1.0 belongs on the screen: at (100, 100),
-// with bounds whose right is w * 40 + 39 and bottom h * 56 + 78, both edges included.
-QRect windowFor(int w, int h) {
-    return QRect(100, 100, w * 40 + 39 + 1, h * 56 + 78 + 1);
-}
-
 std::map<int, int> countIds(const Grid& grid) {
     std::map<int, int> counts;
     for (int id : grid.ids)
@@ -204,6 +198,47 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The main window of a w x h board at scale 1.0 as the game lays it out, read from the
+    // screen: at (100, 100), as wide as the board view, which holds w x h cells of 40 x 56
+    // within a margin of 20 pixels of felt all round, exactly, with the menu bar above it and
+    // the status line below. Those two are as high as the window makes them with the desktop's
+    // font (at least 21 and 18 rows), so their heights are taken from the window. At a display
+    // scale of 2 every length is twice that on the screen.
+    ::testing::AssertionResult laidOut(const MainWindow& w, int columns, int rows) {
+        const int s = session.reader().scale();
+        const int width = (columns * BoardReader::kTileWidth + 2 * BoardReader::kMargin) * s;
+        const int height = (rows * BoardReader::kTileHeight + 2 * BoardReader::kMargin) * s;
+        const int margin = BoardReader::kMargin * s;
+        const int menuBar = w.board.y() - w.frame.top();
+        const int statusLine = w.frame.bottom() - (w.board.y() + height - 1);
+        auto failure = [&] {
+            return ::testing::AssertionFailure()
+                   << "window " << w.frame.x() << "," << w.frame.y() << " " << w.frame.width()
+                   << "x" << w.frame.height() << ", board at " << w.board.x() << "," << w.board.y()
+                   << ", menu bar " << menuBar << " rows, status line " << statusLine << " rows: ";
+        };
+        if (w.frame.topLeft() != QPoint(100, 100) * s) return failure() << "not at (100, 100)";
+        if (w.frame.width() != width || w.board.x() != w.frame.left())
+            return failure() << "the board view is not the window's width of " << width;
+        if (menuBar < 21 * s) return failure() << "the menu bar is lower than 21 rows";
+        if (statusLine < 18 * s) return failure() << "the status line is lower than 18 rows";
+        // The margins are felt all round the cells, and the rows just above and below the view
+        // are not: the view is exactly `height` rows high.
+        const QImage shot = session.x().screenshot();
+        const BoardReader& reader = session.reader();
+        const int ring =
+            reader.feltMismatches(shot, w.board, QRect(0, 0, width, margin)) +
+            reader.feltMismatches(shot, w.board, QRect(0, height - margin, width, margin)) +
+            reader.feltMismatches(shot, w.board, QRect(0, margin, margin, height - 2 * margin)) +
+            reader.feltMismatches(shot, w.board,
+                                  QRect(width - margin, margin, margin, height - 2 * margin));
+        if (ring != 0) return failure() << ring << " pixels of the margins are not felt";
+        for (const int row : {-1, height})
+            if (reader.feltMismatches(shot, w.board, QRect(0, row, width, 1)) < width * 9 / 10)
+                return failure() << "view row " << row << " shows the felt";
+        return ::testing::AssertionSuccess();
+    }
+
     // The settings file the game left, with its size, speed and level checked.
     SettingsFile expectStoredOptions(std::int32_t size, std::int32_t speed, std::int32_t level) {
         const SettingsFile settings = SettingsFile::read(session.settingsFile());
@@ -232,8 +267,8 @@ TEST_F(EndToEnd, FirstStartDealsTheBoardAndAnswersMouseAndKeys) {
     const long startupMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
 
-    // The window sits at (100, 100) with the bounds of the 18x8 board.
-    EXPECT_EQ(w.frame, windowFor(18, 8));
+    // The window sits at (100, 100) around the 18x8 board.
+    EXPECT_TRUE(laidOut(w, 18, 8));
 
     // The window's class is the one the desktop entry names, so a desktop matches the running
     // window to the entry and its icon.
@@ -348,7 +383,7 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
 
     ASSERT_TRUE(chooseSmallBoard(w, look));
-    EXPECT_EQ(w.frame, windowFor(14, 6));
+    EXPECT_TRUE(laidOut(w, 14, 6));
     for (const auto& [id, count] : countIds(look.grid))
         EXPECT_EQ(count, id <= 14 ? 4 : 2) << "id " << id;
 
@@ -413,7 +448,7 @@ TEST_F(EndToEnd, SmallBoardIsPlayedToTheHallOfFameAndRemembered) {
     ASSERT_TRUE(session.startGame(game));
     w = MainWindow();
     ASSERT_TRUE(session.waitForDealtBoard(14, 6, 15s, w, look)) << "second start not on 14x6";
-    EXPECT_EQ(w.frame, windowFor(14, 6));
+    EXPECT_TRUE(laidOut(w, 14, 6));
     const auto menu = openFirstSubmenu(w, 2);
     ASSERT_TRUE(menu);
     // Give the menu time to paint, then look at the mark column left of the five items.
@@ -510,10 +545,29 @@ TEST_F(EndToEnd, SmallBoardIsClearedByKeyboardOnly) {
         // pair is removed and its line erased (while selected it shows lightened).
         CellLook first, second;
         const auto sent = Clock::now();
+        // The last pair clears the board, and the hall of fame opens over the board's top left
+        // at once, before the line and the two tiles are erased. Where it covers the first
+        // tile's cell it is moved beside the main window, so that the cell is seen empty
+        // before the test goes on.
+        const bool last = board.tilesLeft() == 0;
+        const QRect firstCell(w.board + QPoint(BoardReader::kMargin, BoardReader::kMargin) +
+                                  QPoint(next.hint->first.x() * BoardReader::kTileWidth,
+                                         next.hint->first.y() * BoardReader::kTileHeight),
+                              QSize(BoardReader::kTileWidth, BoardReader::kTileHeight));
+        const auto uncover = [&] {
+            for (const WindowId fame : session.x().findWindows("^Kelva-Fame$")) {
+                const auto frame = session.x().geometry(fame);
+                if (!frame || !frame->intersects(firstCell)) continue;
+                session.x().xdotool({"windowmove", std::to_string(fame),
+                                     std::to_string(w.frame.right() + 20),
+                                     std::to_string(w.frame.top())});
+            }
+        };
         const bool taken =
             session
                 .waitForScreen(
                     [&](const QImage& shot) {
+                        if (last) uncover();
                         const QPoint a = next.hint->first, b = next.hint->second;
                         first = session.reader().readCell(shot, w.board, a.x(), a.y());
                         second = session.reader().readCell(shot, w.board, b.x(), b.y());
@@ -579,8 +633,7 @@ TEST_F(EndToEndAtDisplayScale2, TheBoardIsDrawnInDevicePixelsAndAPairIsRemoved) 
     ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look))
         << "no complete 18x8 board at 2x on the screen; unrecognised cells: " << look.unrecognised;
     // The window of the 18x8 board at scale 1.0 at (100, 100), twice as large on the screen.
-    const QRect logical = windowFor(18, 8);
-    EXPECT_EQ(w.frame, QRect(logical.topLeft() * 2, logical.size() * 2));
+    EXPECT_TRUE(laidOut(w, 18, 8));
 
     // Drawn from the 2x sheet, not enlarged from the plain one: every pixel of every cell is
     // the 2x face over the 2x felt.

@@ -74,8 +74,11 @@ std::string Session::logs() const {
            readAll(root + "/game.log");
 }
 
-bool Session::startGame(ChildProcess& game) const {
-    return game.start({KELVARO_EXECUTABLE}, gameEnvironment(), root + "/game.log");
+bool Session::startGame(ChildProcess& game, const Environment& extra) const {
+    Environment env = gameEnvironment();
+    for (const auto& [name, value] : extra)
+        env[name] = value;
+    return game.start({KELVARO_EXECUTABLE}, env, root + "/game.log");
 }
 
 std::optional<QImage> Session::waitForScreen(const std::function<bool(const QImage&)>& done,

@@ -51,8 +51,11 @@ public:
     // The logs of the X server and of every game started, for a failure message.
     std::string logs() const;
 
-    // Starts one copy of the game; its output goes to the game log.
-    bool startGame(ChildProcess& game) const;
+    // Starts one copy of the game, with `extra` added to its environment; its output goes to
+    // the game log.
+    bool startGame(ChildProcess& game, const Environment& extra = {}) const;
+    // A folder of the test's own, removed with the session.
+    std::string folder() const { return root; }
 
     // Polls screenshots until `done` accepts one or the timeout passes; the last screenshot.
     std::optional<QImage> waitForScreen(const std::function<bool(const QImage&)>& done,

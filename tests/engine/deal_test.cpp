@@ -13,7 +13,7 @@ namespace {
 
 using Counts = std::map<std::int32_t, int>;
 
-Counts countIds(const BoardRules& b) {
+Counts countIds(const Game& b) {
     Counts counts;
     for (std::int32_t y = 0; y < b.GetHeight(); ++y)
         for (std::int32_t x = 0; x < b.GetWidth(); ++x)
@@ -52,7 +52,7 @@ std::string sizeName(const SizeCase& s) {
 
 TEST(LayOut, EveryBoardSizeGetsTheTileCountsOfItsSize) {
     for (const SizeCase& s : kSizes) {
-        TestBoard board;
+        Game board;
         board.setGridSize(s.w, s.h);
         board.layOut();
         EXPECT_EQ(countIds(board), expectedCounts(s)) << sizeName(s);
@@ -73,7 +73,7 @@ TEST(LayOut, RunsOfFourRowsAdvanceTheKindPerRun) {
         {30, 16, 28, "vvvvnnnnhhhhbbbb"}, // runs 28, 58, 88, 118: ids 31, 23, 17, 11
     };
     for (const Column& c : columns) {
-        TestBoard board;
+        Game board;
         board.setGridSize(c.w, c.h);
         board.layOut();
         std::string got;
@@ -84,7 +84,7 @@ TEST(LayOut, RunsOfFourRowsAdvanceTheKindPerRun) {
 }
 
 TEST(LayOut, SmallestBoardUsesOnlyTheFirst28Ids) {
-    TestBoard board;
+    Game board;
     board.setGridSize(14, 6);
     board.layOut();
     for (const auto& [id, count] : countIds(board))
@@ -112,34 +112,29 @@ TEST_P(Deals, EveryDealIsClearableKeepsTheCountsAndStartsAFreshGame) {
     const DealCase& c = GetParam();
     const Counts expected = expectedCounts(c.size);
     for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + 100; ++seed) {
-        TestBoard board(seed);
+        Game board(seed);
         board.SetShuffle(c.shuffle);
         board.setGridSize(c.size.w, c.size.h);
-        // Leave some state of a game behind that the deal must reset.
-        board.SetMarked(1, 1, true);
-        board.select(1, 1);
-        board.setPath({{{0, 0}, {1, 0}, {-2, -2}, {-2, -2}}});
+        // Leave some history of a game behind that the deal must reset.
+        board.madeMove(0, 0, 1, 0);
+        board.undo();
         board.madeMove(0, 0, 1, 0);
 
-        board.newGame();
-        ASSERT_EQ(board.calls, std::vector<std::string>{"redrawAll"}) << "seed " << seed;
+        ASSERT_TRUE(board.newGame()) << "seed " << seed;
         ASSERT_EQ(board.tilesLeft(), c.size.w * c.size.h) << "seed " << seed;
         ASSERT_EQ(countIds(board), expected) << "seed " << seed;
         ASSERT_FALSE(board.canUndo());
         ASSERT_FALSE(board.canRedo());
-        ASSERT_EQ(board.GetMarkX(), -1);
-        ASSERT_EQ(board.GetMarkY(), -1);
-        ASSERT_EQ(board.highlights(), std::vector<std::uint8_t>(c.size.w * c.size.h, 0));
-        ASSERT_EQ(board.GetPath(), kNoPath);
 
-        const auto deal = board.cells();
+        const auto deal = board.Cells();
         ASSERT_TRUE(board.solvable(false)) << "seed " << seed;
-        ASSERT_EQ(board.cells(), deal);
+        ASSERT_EQ(board.Cells(), deal);
 
         // The same seed gives the same deal.
-        BoardRules again(seed);
+        Game again(seed);
         again.SetShuffle(c.shuffle);
         again.setSize(c.size.w, c.size.h);
+        again.newGame();
         for (std::int32_t i = 0; i < c.size.w * c.size.h; ++i)
             ASSERT_EQ(again.GetField(i % c.size.w, i / c.size.w), deal[i]) << "seed " << seed;
     }
@@ -162,7 +157,7 @@ TEST(Deal, IsTheShuffledLayOutWhenThatIsClearable) {
     // x1, y1, x2, y2 in this order. When the result is clearable the repair has nothing to do.
     int checked = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        TestBoard expected;
+        Game expected;
         expected.setGridSize(14, 6);
         expected.layOut();
         RandomGenerator rng(seed);
@@ -174,49 +169,58 @@ TEST(Deal, IsTheShuffledLayOutWhenThatIsClearable) {
             expected.SetField(x2, y2, id);
         }
         if (!expected.solvable(false)) continue;
-        TestBoard board(seed);
+        Game board(seed);
         board.SetShuffle(5);
         board.setSize(14, 6);
-        EXPECT_EQ(board.picture(), expected.picture()) << "seed " << seed;
+        board.newGame();
+        EXPECT_EQ(pictureOf(board), pictureOf(expected)) << "seed " << seed;
         ++checked;
     }
     EXPECT_GT(checked, 5);
 }
 
 TEST(Deal, EachDealContinuesTheOneRandomSequence) {
-    TestBoard twice(7);
+    Game twice(7);
     twice.setSize(18, 8);
-    const auto first = twice.cells();
     twice.newGame();
-    EXPECT_NE(twice.cells(), first);
+    const auto first = twice.Cells();
+    twice.newGame();
+    EXPECT_NE(twice.Cells(), first);
 
-    TestBoard once(7);
+    Game once(7);
     once.setSize(18, 8);
-    EXPECT_EQ(once.cells(), first);
+    once.newGame();
+    EXPECT_EQ(once.Cells(), first);
 
     // Reseeding starts the sequence again.
     twice.seedRandom(7);
     twice.newGame();
-    EXPECT_EQ(twice.cells(), first);
+    EXPECT_EQ(twice.Cells(), first);
+
+    // A copy of a game deals on from where the original stood.
+    Game copy = twice;
+    twice.newGame();
+    copy.newGame();
+    EXPECT_EQ(copy.Cells(), twice.Cells());
 }
 
 TEST(Deal, WithoutAGridOnlyResetsTheGame) {
-    TestBoard board;
-    board.select(0, 0);
+    Game board;
     board.madeMove(0, 0, 1, 0);
-    board.newGame();
+    board.SetStartTime(5);
+    EXPECT_FALSE(board.newGame());
     EXPECT_EQ(board.tilesLeft(), 0);
     EXPECT_FALSE(board.canUndo());
-    EXPECT_EQ(board.GetMarkX(), -1);
-    EXPECT_EQ(board.calls, std::vector<std::string>{"redrawAll"});
+    EXPECT_GT(board.GetStartTime(), 5);
 }
 
 TEST(Deal, KeepsLevelAndDelayAndSetsTheStartTime) {
-    TestBoard board;
+    Game board;
     board.SetShuffle(9);
     board.SetDelay(750);
-    const auto before = static_cast<std::int32_t>(std::time(nullptr));
     board.setSize(14, 6);
+    const auto before = static_cast<std::int32_t>(std::time(nullptr));
+    board.newGame();
     const auto after = static_cast<std::int32_t>(std::time(nullptr));
     EXPECT_EQ(board.GetShuffle(), 9);
     EXPECT_EQ(board.GetDelay(), 750);

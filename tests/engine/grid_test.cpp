@@ -1,5 +1,5 @@
-// Tests of the grid: accessors at and beyond the edges, resizing, counting, the two setters
-// and the grid's masks following every write.
+// Tests of the grid: accessors at and beyond the edges, resizing and the sizes that cannot be
+// dealt, counting, the two setters and the grid's masks following every write.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,100 +8,120 @@
 #include <utility>
 #include <vector>
 
+#include "codes/options.h"
 #include "engine/joining.h"
 #include "tests/engine/testboard.h"
 
 namespace {
 
 TEST(Grid, ReadsOutsideTheGridGiveZeroAndWritesThereAreIgnored) {
-    TestBoard board({"123", "456"});
-    for (std::int32_t y = 0; y < 2; ++y)
-        for (std::int32_t x = 0; x < 3; ++x)
-            board.SetMarked(x, y, true);
-    const std::vector<std::uint8_t> allOn(6, 1);
-
+    Game game = gameOf({"123", "456"});
     const History outside[] = {{-1, 0}, {3, 0}, {0, -1}, {0, 2}, {-1, -1}, {3, 2}, {1000, 1}};
     for (const History& p : outside) {
-        EXPECT_EQ(board.GetField(p.x, p.y), 0) << p.x << "," << p.y;
-        EXPECT_FALSE(board.GetMarked(p.x, p.y)) << p.x << "," << p.y;
-        board.SetField(p.x, p.y, 9);
-        board.SetMarked(p.x, p.y, false);
+        EXPECT_EQ(game.GetField(p.x, p.y), 0) << p.x << "," << p.y;
+        game.SetField(p.x, p.y, 9);
     }
-    EXPECT_EQ(board.picture(), (std::vector<std::string>{"123", "456"}));
-    EXPECT_EQ(board.highlights(), allOn);
+    EXPECT_EQ(pictureOf(game), (std::vector<std::string>{"123", "456"}));
 
     // Cell (x, y) is element x + y * width.
-    EXPECT_EQ(board.cells(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(board.GetField(2, 1), 6);
+    EXPECT_EQ(game.Cells(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(game.GetField(2, 1), 6);
 }
 
-TEST(Grid, NeverSizedBoardHasNoCells) {
-    TestBoard board;
-    EXPECT_EQ(board.GetWidth(), 0);
-    EXPECT_FALSE(board.GetMarked(0, 0));
-    EXPECT_EQ(board.GetField(0, 0), 0);
-    EXPECT_EQ(board.tilesLeft(), 0);
-    board.SetField(0, 0, 3);
-    EXPECT_EQ(board.tilesLeft(), 0);
-    EXPECT_EQ(board.GetMarkX(), -1);
-    EXPECT_EQ(board.GetPath(), kNoPath);
+TEST(Grid, NeverSizedGameHasNoCells) {
+    Game game;
+    EXPECT_EQ(game.GetWidth(), 0);
+    EXPECT_EQ(game.GetField(0, 0), 0);
+    EXPECT_EQ(game.tilesLeft(), 0);
+    game.SetField(0, 0, 3);
+    EXPECT_EQ(game.tilesLeft(), 0);
 }
 
 TEST(Grid, TilesLeftCountsTheOccupiedCells) {
-    EXPECT_EQ(TestBoard({"1.2", "..3"}).tilesLeft(), 3);
-    EXPECT_EQ(TestBoard({"...", "..."}).tilesLeft(), 0);
+    EXPECT_EQ(gameOf({"1.2", "..3"}).tilesLeft(), 3);
+    EXPECT_EQ(gameOf({"...", "..."}).tilesLeft(), 0);
 }
 
 TEST(Grid, SettingTheCurrentSizeKeepsTheGame) {
-    TestBoard board(3);
-    board.setSize(14, 6);
-    board.madeMove(0, 0, 1, 0);
-    board.SetField(0, 0, 0);
-    board.SetField(1, 0, 0);
-    board.SetMarked(2, 2, true);
-    const auto cells = board.cells();
-    board.calls.clear();
+    Game game(3);
+    ASSERT_EQ(game.setSize(14, 6), SizeChange::resized);
+    game.newGame();
+    game.madeMove(0, 0, 1, 0);
+    game.SetField(0, 0, 0);
+    game.SetField(1, 0, 0);
+    const Game before = game;
 
-    board.setSize(14, 6);
-    EXPECT_EQ(board.cells(), cells);
-    EXPECT_TRUE(board.canUndo());
-    EXPECT_TRUE(board.GetMarked(2, 2));
-    EXPECT_TRUE(board.calls.empty());
+    EXPECT_EQ(game.setSize(14, 6), SizeChange::unchanged);
+    EXPECT_EQ(game.Cells(), before.Cells());
+    EXPECT_EQ(game.GetUndoList(), before.GetUndoList());
 }
 
-TEST(Grid, ANewSizeEmptiesEveryCellAndFlag) {
-    TestBoard board(3);
-    board.setSize(14, 6);
-    board.SetMarked(0, 0, true);
-    ASSERT_TRUE(board.setGridSize(18, 8));
-    EXPECT_EQ(board.GetWidth(), 18);
-    EXPECT_EQ(board.GetHeight(), 8);
-    EXPECT_EQ(board.cells(), std::vector<std::int32_t>(18 * 8, 0));
-    EXPECT_EQ(board.highlights(), std::vector<std::uint8_t>(18 * 8, 0));
-    EXPECT_FALSE(board.setGridSize(18, 8));
+TEST(Grid, ANewSizeEmptiesEveryCellAndIsDealtByNewGame) {
+    Game game(3);
+    game.setSize(14, 6);
+    game.newGame();
+    ASSERT_EQ(game.setSize(18, 8), SizeChange::resized);
+    EXPECT_EQ(game.GetWidth(), 18);
+    EXPECT_EQ(game.GetHeight(), 8);
+    EXPECT_EQ(game.Cells(), std::vector<std::int32_t>(18 * 8, 0));
+    EXPECT_EQ(game.setSize(18, 8), SizeChange::unchanged);
+    ASSERT_TRUE(game.newGame());
+    EXPECT_EQ(game.tilesLeft(), 18 * 8);
+}
 
-    // setSize deals on the new grid.
-    board.setSize(24, 12);
-    EXPECT_EQ(board.tilesLeft(), 24 * 12);
+// A size whose lay-out gives some kind an odd number of tiles can never be dealt clearable
+// (the repair of the deal would never end): it is refused and the game stays as it was.
+TEST(Grid, ASizeThatCannotBeDealtIsRefusedAndChangesNothing) {
+    for (const auto& [w, h] : {std::pair{3, 3}, std::pair{2, 3}, std::pair{6, 5}}) {
+        Game game(3);
+        game.setSize(14, 6);
+        game.newGame();
+        game.madeMove(0, 0, 1, 0);
+        const Game before = game;
+        EXPECT_FALSE(Game::canDeal(w, h)) << w << "x" << h;
+        EXPECT_EQ(game.setSize(w, h), SizeChange::refused) << w << "x" << h;
+        EXPECT_EQ(game.GetWidth(), 14);
+        EXPECT_EQ(game.Cells(), before.Cells());
+        EXPECT_EQ(game.GetUndoList(), before.GetUndoList());
+    }
+    // Such a grid set up cell by cell is not dealt on either: newGame says so at once.
+    Game odd = gameOf({"1.2", "...", "2.1"});
+    EXPECT_FALSE(odd.newGame());
+    EXPECT_EQ(pictureOf(odd), (std::vector<std::string>{"1.2", "...", "2.1"}));
+}
+
+// Every shipped size, and every small one that canDeal lets through, deals a board the
+// greedy clearing empties; the others are exactly those with a kind of odd count.
+TEST(Grid, EverySizeTheGameAcceptsIsDealtClearable) {
+    for (const kelvaro::SizeOption& size : kelvaro::kSizeOptions)
+        EXPECT_TRUE(Game::canDeal(size.columns, size.rows)) << size.columns << "x" << size.rows;
+    for (std::int32_t w = 1; w <= 9; ++w) {
+        for (std::int32_t h = 1; h <= 9; ++h) {
+            Game game(static_cast<std::uint32_t>(w * 10 + h));
+            game.SetShuffle(9);
+            if (game.setSize(w, h) == SizeChange::refused) continue;
+            ASSERT_TRUE(game.newGame()) << w << "x" << h;
+            EXPECT_EQ(game.tilesLeft(), w * h) << w << "x" << h;
+            EXPECT_TRUE(game.solvable(false)) << w << "x" << h;
+        }
+    }
 }
 
 TEST(Grid, ShuffleAndDelayOnlyStoreTheirValue) {
-    TestBoard board(3);
-    board.setSize(14, 6);
-    const auto cells = board.cells();
-    board.calls.clear();
-    board.SetShuffle(9);
-    board.SetDelay(1000);
-    EXPECT_EQ(board.GetShuffle(), 9);
-    EXPECT_EQ(board.GetDelay(), 1000);
-    EXPECT_EQ(board.cells(), cells);
-    EXPECT_TRUE(board.calls.empty());
+    Game game(3);
+    game.setSize(14, 6);
+    game.newGame();
+    const auto cells = game.Cells();
+    game.SetShuffle(9);
+    game.SetDelay(1000);
+    EXPECT_EQ(game.GetShuffle(), 9);
+    EXPECT_EQ(game.GetDelay(), 1000);
+    EXPECT_EQ(game.Cells(), cells);
 }
 
 TEST(Grid, ClearDoListEmptiesTheList) {
-    TestBoard board({"11", "22"});
     MoveList list{{0, 1, 0, 0, 1}, {0, 1, 1, 1, 2}};
-    board.clearDoList(list);
+    Game::clearDoList(list);
     EXPECT_TRUE(list.empty());
 }
 

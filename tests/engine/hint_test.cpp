@@ -75,26 +75,20 @@ class HintCases : public testing::TestWithParam<HintCase> {};
 
 TEST_P(HintCases, FindsThePairOfTheScanOrderAndLeavesTheBoardAlone) {
     const HintCase& c = GetParam();
-    TestBoard board(c.picture);
-    const Path shown{{{0, 0}, {0, -1}, {1, -1}, {1, 0}}};
-    board.setPath(shown);
-    board.SetMarked(0, 0, true);
-    const auto cells = board.cells();
-    const auto flags = board.highlights();
+    const Game board = gameOf(c.picture);
+    const auto cells = board.Cells();
 
     std::int32_t x1 = 9, y1 = 9, x2 = 9, y2 = 9;
     Path hint = kNoPath;
     ASSERT_TRUE(board.getHint_I(x1, y1, x2, y2, hint));
     EXPECT_EQ((History{x1, y1}), c.first);
     EXPECT_EQ((History{x2, y2}), c.partner);
-    EXPECT_EQ(board.GetPath(), shown);
-    EXPECT_EQ(board.cells(), cells);
-    EXPECT_EQ(board.highlights(), flags);
-    EXPECT_TRUE(board.calls.empty());
+    EXPECT_EQ(board.Cells(), cells);
 
     // The hint's line is the line findPath gives for that pair.
-    ASSERT_TRUE(board.findPath(x1, y1, x2, y2));
-    EXPECT_EQ(hint, board.GetPath());
+    Path line;
+    ASSERT_TRUE(board.findPath(x1, y1, x2, y2, line));
+    EXPECT_EQ(hint, line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scan, HintCases, testing::ValuesIn(hintCases()),
@@ -107,8 +101,7 @@ TEST(Hint, NoPairGivesMinusOneAndLeavesTheHintAlone) {
         {"1234"},                         // no id twice
     };
     for (const auto& picture : pictures) {
-        TestBoard board(picture);
-        board.setPath(kNoPath);
+        const Game board = gameOf(picture);
         std::int32_t x1 = 5, y1 = 5, x2 = 5, y2 = 5;
         const Path untouched{{{3, 3}, {3, 4}, {-2, -2}, {-2, -2}}};
         Path hint = untouched;
@@ -118,12 +111,11 @@ TEST(Hint, NoPairGivesMinusOneAndLeavesTheHintAlone) {
         EXPECT_EQ(x2, -1);
         EXPECT_EQ(y2, -1);
         EXPECT_EQ(hint, untouched);
-        EXPECT_EQ(board.GetPath(), kNoPath);
     }
 }
 
 TEST(Hint, NoGridFindsNothing) {
-    TestBoard board;
+    Game board;
     std::int32_t x1, y1, x2, y2;
     Path hint = kNoPath;
     EXPECT_FALSE(board.getHint_I(x1, y1, x2, y2, hint));
@@ -157,19 +149,17 @@ class SolvableCases : public testing::TestWithParam<SolvableCase> {};
 TEST_P(SolvableCases, GreedyClearingResult) {
     const SolvableCase& c = GetParam();
     {
-        TestBoard board(c.picture);
-        board.setPath({{{1, 1}, {2, 1}, {-2, -2}, {-2, -2}}});
-        board.select(0, 0);
+        Game board = gameOf(c.picture);
+        board.madeMove(0, 0, 1, 0);
+        const MoveList history = board.GetUndoList();
         EXPECT_EQ(board.solvable(false), c.cleared);
-        EXPECT_EQ(board.picture(), c.picture);
-        EXPECT_EQ(board.GetPath(), (Path{{{1, 1}, {2, 1}, {-2, -2}, {-2, -2}}}));
-        EXPECT_EQ(board.GetMarkX(), 0);
-        EXPECT_TRUE(board.calls.empty());
+        EXPECT_EQ(pictureOf(board), c.picture);
+        EXPECT_EQ(board.GetUndoList(), history);
     }
     {
-        TestBoard board(c.picture);
+        Game board = gameOf(c.picture);
         EXPECT_EQ(board.solvable(true), c.cleared);
-        EXPECT_EQ(board.picture(), c.leftOver);
+        EXPECT_EQ(pictureOf(board), c.leftOver);
     }
 }
 

@@ -98,20 +98,19 @@ class PathCases : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PathCases, FindPathLeavesTheExpectedLine) {
     const PathCase& c = GetParam();
-    TestBoard board(c.picture);
-    board.setPath({{{7, 7}, {7, 7}, {7, 7}, {7, 7}}});
-    const auto before = board.cells();
-    EXPECT_EQ(board.findPath(c.from.x, c.from.y, c.to.x, c.to.y), c.joined);
-    EXPECT_EQ(board.GetPath(), c.expected);
-    EXPECT_EQ(board.cells(), before);
-    EXPECT_TRUE(board.calls.empty());
+    const Game board = gameOf(c.picture);
+    Path line{{{7, 7}, {7, 7}, {7, 7}, {7, 7}}};
+    const auto before = board.Cells();
+    EXPECT_EQ(board.findPath(c.from.x, c.from.y, c.to.x, c.to.y, line), c.joined);
+    EXPECT_EQ(line, c.expected);
+    EXPECT_EQ(board.Cells(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PathCases, testing::ValuesIn(kPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanMakePath, TestsOnlyTheCellsStrictlyBetween) {
-    TestBoard board({"1.b1", "....", "c..."});
+    const Game board = gameOf({"1.b1", "....", "c..."});
     struct Case {
         std::int32_t x1, y1, x2, y2;
         bool straight;
@@ -135,22 +134,22 @@ TEST(CanMakePath, TestsOnlyTheCellsStrictlyBetween) {
 }
 
 TEST(FindSimplePath, WritesOnlyThePointsOfItsLine) {
-    TestBoard board({"1..", "...", "..1"});
+    const Game board = gameOf({"1..", "...", "..1"});
     const Path marker{{{7, 7}, {8, 8}, {9, 9}, {6, 6}}};
 
-    board.setPath(marker);
-    ASSERT_TRUE(board.findSimplePath(0, 0, 0, 2));
-    EXPECT_EQ(board.GetPath(), (Path{{{0, 0}, {0, 2}, {9, 9}, {6, 6}}}));
+    Path line = marker;
+    ASSERT_TRUE(board.findSimplePath(0, 0, 0, 2, line));
+    EXPECT_EQ(line, (Path{{{0, 0}, {0, 2}, {9, 9}, {6, 6}}}));
 
-    board.setPath(marker);
-    ASSERT_TRUE(board.findSimplePath(0, 0, 2, 2));
-    EXPECT_EQ(board.GetPath(), (Path{{{0, 0}, {2, 0}, {2, 2}, {6, 6}}}));
+    line = marker;
+    ASSERT_TRUE(board.findSimplePath(0, 0, 2, 2, line));
+    EXPECT_EQ(line, (Path{{{0, 0}, {2, 0}, {2, 2}, {6, 6}}}));
 
     // A blocked line in one row gets no corner, and a failure writes nothing.
-    TestBoard blocked({"1b1", "...", "..."});
-    blocked.setPath(marker);
-    EXPECT_FALSE(blocked.findSimplePath(0, 0, 2, 0));
-    EXPECT_EQ(blocked.GetPath(), marker);
+    const Game blocked = gameOf({"1b1", "...", "..."});
+    line = marker;
+    EXPECT_FALSE(blocked.findSimplePath(0, 0, 2, 0, line));
+    EXPECT_EQ(line, marker);
 }
 
 // ----------------------------------------------------------------------------------------
@@ -158,7 +157,7 @@ TEST(FindSimplePath, WritesOnlyThePointsOfItsLine) {
 // direction) on the grid with its ring, counting segments. Random positions come from deals
 // with random tiles taken out.
 
-int fewestSegments(const BoardRules& b, History from, History to) {
+int fewestSegments(const Game& b, History from, History to) {
     const int w = b.GetWidth() + 2;
     const int h = b.GetHeight() + 2;
     const std::array<History, 4> dirs{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
@@ -199,8 +198,7 @@ int fewestSegments(const BoardRules& b, History from, History to) {
 
 // A path is a line of straight segments through empty positions of the grid and ring, from
 // the first tile to the second, followed by (-2, -2) points only.
-::testing::AssertionResult isValidLine(const BoardRules& b, const Path& p, History from,
-                                       History to) {
+::testing::AssertionResult isValidLine(const Game& b, const Path& p, History from, History to) {
     if (!(p[0] == from)) return ::testing::AssertionFailure() << "does not start at the first tile";
     int n = 1;
     while (n < 4 && p[n].x != -2)
@@ -226,9 +224,9 @@ int fewestSegments(const BoardRules& b, History from, History to) {
 TEST(FindPath, AgreesWithAnIndependentSearchOnRandomPositions) {
     RandomGenerator pick(99);
     int joined = 0, refused = 0;
-    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
-        TestBoard board(static_cast<std::uint32_t>(s + 1));
-        board.setSize(BoardRules::size_x[s], BoardRules::size_y[s]);
+    for (std::size_t s = 0; s < Game::size_x.size(); ++s) {
+        Game board(static_cast<std::uint32_t>(s + 1));
+        board.setSize(Game::size_x[s], Game::size_y[s]);
         const int w = board.GetWidth(), h = board.GetHeight();
         for (int round = 0; round < 30; ++round) {
             board.newGame();
@@ -242,18 +240,19 @@ TEST(FindPath, AgreesWithAnIndependentSearchOnRandomPositions) {
                 if (a == c || board.GetField(a.x, a.y) == 0 || board.GetField(c.x, c.y) == 0)
                     continue;
                 const bool expected = fewestSegments(board, a, c) <= 3;
-                ASSERT_EQ(board.findPath(a.x, a.y, c.x, c.y), expected)
+                Path line;
+                ASSERT_EQ(board.findPath(a.x, a.y, c.x, c.y, line), expected)
                     << "size " << w << "x" << h << " from " << a.x << "," << a.y << " to " << c.x
                     << "," << c.y;
                 if (expected) {
                     ++joined;
-                    ASSERT_TRUE(isValidLine(board, board.GetPath(), a, c));
+                    ASSERT_TRUE(isValidLine(board, line, a, c));
                 } else {
                     ++refused;
-                    ASSERT_EQ(board.GetPath(), kNoPath);
+                    ASSERT_EQ(line, kNoPath);
                 }
                 // Whether a pair joins does not depend on which tile comes first.
-                ASSERT_EQ(board.findPath(c.x, c.y, a.x, a.y), expected);
+                ASSERT_EQ(board.findPath(c.x, c.y, a.x, a.y, line), expected);
             }
         }
     }

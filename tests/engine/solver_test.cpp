@@ -17,10 +17,10 @@ namespace {
 
 // Every order of removals, each position looked at once: whether any order clears the board.
 // With `together` (element indexes), only the orders that remove those two tiles as one pair.
-bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int32_t>>& seen,
+bool clearableByExhaustiveSearch(Game& board, std::set<std::vector<std::int32_t>>& seen,
                                  std::pair<std::int32_t, std::int32_t> together = {-1, -1}) {
     if (board.tilesLeft() == 0) return true;
-    if (!seen.insert(board.cells()).second) return false;
+    if (!seen.insert(board.Cells()).second) return false;
     const auto [p, q] = together;
     const std::int32_t w = board.GetWidth();
     const std::int32_t n = w * board.GetHeight();
@@ -28,7 +28,7 @@ bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int
         const std::int32_t id = board.GetField(a % w, a / w);
         if (id == 0) continue;
         for (std::int32_t b = a + 1; b < n; ++b) {
-            if (board.GetField(b % w, b / w) != id || !board.findPath(a % w, a / w, b % w, b / w))
+            if (board.GetField(b % w, b / w) != id || !joins(board, a % w, a / w, b % w, b / w))
                 continue;
             const bool touches = a == p || a == q || b == p || b == q;
             if (touches && !((a == p && b == q) || (a == q && b == p))) continue;
@@ -45,15 +45,15 @@ bool clearableByExhaustiveSearch(TestBoard& board, std::set<std::vector<std::int
 
 bool clearableByExhaustiveSearch(const std::vector<std::string>& picture,
                                  std::pair<std::int32_t, std::int32_t> together = {-1, -1}) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     std::set<std::vector<std::int32_t>> seen;
     return clearableByExhaustiveSearch(board, seen, together);
 }
 
 SolveResult solve(const std::vector<std::string>& picture,
                   std::int64_t budget = kDefaultSolveBudget) {
-    const TestBoard board(picture);
-    return solveClearing(board.GetWidth(), board.GetHeight(), board.cells(), budget);
+    const Game board = gameOf(picture);
+    return solveClearing(board.GetWidth(), board.GetHeight(), board.Cells(), budget);
 }
 
 SolveResult solveExactly(const std::vector<std::string>& picture,
@@ -66,7 +66,7 @@ SolveResult solveExactly(const std::vector<std::string>& picture,
 // joined when its turn comes, and the board ends empty. Empty when all is well, else what went
 // wrong.
 std::string replay(const std::vector<std::string>& picture, const std::vector<Move>& sequence) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     for (std::size_t k = 0; k < sequence.size(); ++k) {
         const Move& m = sequence[k];
         const std::string where = "pair " + std::to_string(k) + " (" + std::to_string(m.x1) + ", " +
@@ -75,7 +75,7 @@ std::string replay(const std::vector<std::string>& picture, const std::vector<Mo
         if (m.tile == 0 || board.GetField(m.x1, m.y1) != m.tile ||
             board.GetField(m.x2, m.y2) != m.tile)
             return where + " is not two tiles of id " + std::to_string(m.tile);
-        if (!board.findPath(m.x1, m.y1, m.x2, m.y2)) return where + " cannot be joined";
+        if (!joins(board, m.x1, m.y1, m.x2, m.y2)) return where + " cannot be joined";
         board.SetField(m.x1, m.y1, 0);
         board.SetField(m.x2, m.y2, 0);
     }
@@ -84,7 +84,7 @@ std::string replay(const std::vector<std::string>& picture, const std::vector<Mo
 }
 
 bool greedyClears(const std::vector<std::string>& picture) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     return board.solvable(false);
 }
 
@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(SmallGrids, AgainstExhaustiveSearch,
 
 // Whether the tiles of `id` can all be paired off by lines joinable on the picture as it is.
 bool pairsOffNow(const std::vector<std::string>& picture, char id) {
-    TestBoard board(picture);
+    Game board = gameOf(picture);
     std::vector<std::int32_t> tiles;
     for (std::int32_t i = 0; i < board.GetWidth() * board.GetHeight(); ++i)
-        if (board.cells()[i] == idOfChar(id)) tiles.push_back(i);
+        if (board.Cells()[i] == idOfChar(id)) tiles.push_back(i);
     const std::int32_t w = board.GetWidth();
     // Pair the first tile with each partner in turn (a handful of tiles: plain recursion).
     const auto pairOff = [&](auto& self, std::vector<std::int32_t> rest) -> bool {
@@ -180,7 +180,7 @@ bool pairsOffNow(const std::vector<std::string>& picture, char id) {
         const std::int32_t a = rest[0];
         for (std::size_t j = 1; j < rest.size(); ++j) {
             const std::int32_t b = rest[j];
-            if (!board.findPath(a % w, a / w, b % w, b / w)) continue;
+            if (!joins(board, a % w, a / w, b % w, b / w)) continue;
             std::vector<std::int32_t> others(rest.begin() + 1, rest.end());
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(j - 1));
             if (self(self, others)) return true;
@@ -273,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(HandMade, Unclearable, testing::ValuesIn(kUnclearable),
                          });
 
 RuledOutPairs ruleOut(const std::vector<std::string>& picture) {
-    const TestBoard board(picture);
-    return ruleOutPairs(board.GetWidth(), board.GetHeight(), board.cells());
+    const Game board = gameOf(picture);
+    return ruleOutPairs(board.GetWidth(), board.GetHeight(), board.Cells());
 }
 
 // A pair of cells as "(x1, y1)-(x2, y2)", for comparing and for the messages.
@@ -447,16 +447,16 @@ INSTANTIATE_TEST_SUITE_P(RealPlay, RevisitedUnderOtherCommitments,
                          });
 
 StuckTiles stuck(const std::vector<std::string>& picture) {
-    const TestBoard board(picture);
-    return stuckTiles(board.GetWidth(), board.GetHeight(), board.cells());
+    const Game board = gameOf(picture);
+    return stuckTiles(board.GetWidth(), board.GetHeight(), board.Cells());
 }
 
 // The deadlock rule written plainly: take off, one at a time, any tile that can be joined past
 // the tiles still on to another tile of its id, on the board or already taken off. The tiles
 // left, in order, are stuck. (Taking tiles off only opens lines, so the order does not matter.)
 std::vector<std::int32_t> stuckByThePlainRule(const std::vector<std::string>& picture) {
-    TestBoard board(picture);
-    const std::vector<std::int32_t> ids = board.cells();
+    Game board = gameOf(picture);
+    const std::vector<std::int32_t> ids = board.Cells();
     const std::int32_t w = board.GetWidth();
     const auto n = static_cast<std::int32_t>(ids.size());
     for (bool changed = true; changed;) {
@@ -464,7 +464,7 @@ std::vector<std::int32_t> stuckByThePlainRule(const std::vector<std::string>& pi
         for (std::int32_t t = 0; t < n; ++t) {
             if (board.GetField(t % w, t / w) == 0) continue;
             for (std::int32_t p = 0; p < n; ++p) {
-                if (p == t || ids[p] != ids[t] || !board.findPath(t % w, t / w, p % w, p / w))
+                if (p == t || ids[p] != ids[t] || !joins(board, t % w, t / w, p % w, p / w))
                     continue;
                 board.SetField(t % w, t / w, 0);
                 board.SetField(p % w, p / w, 0);
@@ -565,8 +565,8 @@ INSTANTIATE_TEST_SUITE_P(SomeTilesGo, DeadlockTest, testing::ValuesIn(kSomeTiles
 // neighbours. Where nothing joins, one round tries every such pair once and nothing else.
 TEST(DeadlockTest, ABoxedInTileGoesToTheLineSearchOnlyWithANeighbour) {
     for (const Fixture& f : kNothingJoins) {
-        const TestBoard board(f.picture);
-        const std::vector<std::int32_t> ids = board.cells();
+        const Game board = gameOf(f.picture);
+        const std::vector<std::int32_t> ids = board.Cells();
         const std::int32_t w = board.GetWidth();
         const std::int32_t h = board.GetHeight();
         const auto boxedIn = [&](std::int32_t c) {

@@ -1,4 +1,4 @@
-// Test helpers: board pictures and the hook-recording test board.
+// Test helpers: game positions drawn as text pictures.
 #include "tests/engine/testboard.h"
 
 #include <stdexcept>
@@ -18,47 +18,31 @@ char charOfId(std::int32_t id) {
     return static_cast<char>('A' + id - 36);
 }
 
-void TestBoard::load(const std::vector<std::string>& picture) {
+void load(Game& game, const std::vector<std::string>& picture) {
     const auto h = static_cast<std::int32_t>(picture.size());
     const auto w = h == 0 ? 0 : static_cast<std::int32_t>(picture[0].size());
-    setGridSize(w, h);
+    game.setGridSize(w, h);
     for (std::int32_t y = 0; y < h; ++y) {
         if (static_cast<std::int32_t>(picture[y].size()) != w)
             throw std::invalid_argument("board picture rows differ in length");
         for (std::int32_t x = 0; x < w; ++x)
-            SetField(x, y, idOfChar(picture[y][x]));
+            game.SetField(x, y, idOfChar(picture[y][x]));
     }
 }
 
-std::vector<std::string> TestBoard::picture() const {
+Game gameOf(const std::vector<std::string>& picture) {
+    Game game;
+    load(game, picture);
+    return game;
+}
+
+std::vector<std::string> pictureOf(const Game& game) {
     std::vector<std::string> rows;
-    for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t y = 0; y < game.GetHeight(); ++y) {
         std::string row;
-        for (std::int32_t x = 0; x < width; ++x)
-            row += charOfId(GetField(x, y));
+        for (std::int32_t x = 0; x < game.GetWidth(); ++x)
+            row += charOfId(game.GetField(x, y));
         rows.push_back(row);
     }
     return rows;
-}
-
-void TestBoard::updateField(std::int32_t x, std::int32_t y) {
-    calls.push_back("update " + std::to_string(x) + " " + std::to_string(y));
-    BoardRules::updateField(x, y);
-}
-
-void TestBoard::redrawAll() {
-    calls.push_back("redrawAll");
-    BoardRules::redrawAll();
-}
-
-void TestBoard::drawArrow(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    calls.push_back("drawArrow " + std::to_string(x1) + " " + std::to_string(y1) + " " +
-                    std::to_string(x2) + " " + std::to_string(y2) + " tiles " +
-                    std::to_string(GetField(x1, y1)) + " " + std::to_string(GetField(x2, y2)));
-    BoardRules::drawArrow(x1, y1, x2, y2);
-}
-
-void TestBoard::undrawArrow() {
-    calls.push_back("undrawArrow");
-    BoardRules::undrawArrow();
 }

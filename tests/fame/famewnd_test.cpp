@@ -5,6 +5,7 @@
 #include "settings/tpreferences.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -128,10 +129,11 @@ protected:
         return nullptr;
     }
 
-    // The text cell covering exactly this rectangle (edges inclusive), or null.
+    // The text cell covering exactly this rectangle of the window (edges inclusive), or null.
     QLabel* cellAt(Rect r) const {
         for (QLabel* label : fame->findChildren<QLabel*>())
-            if (label->geometry() == r.ToQRect()) return label;
+            if (QRect(label->mapTo(fame.data(), QPoint(0, 0)), label->size()) == r.ToQRect())
+                return label;
         return nullptr;
     }
 
@@ -387,11 +389,48 @@ TEST_F(FameTest, OkWithoutANewEntryWritesNoTable) {
     }
 }
 
+// Every alert or question that opens while it lives is recorded (title, text and the
+// default button's label) and closed with the button labelled `answer`, or with its first
+// button.
+class AlertCatcher {
+public:
+    explicit AlertCatcher(QString answer = QString()) {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            const QPushButton* preset = box->defaultButton();
+            seen.push_back({box->windowTitle(), box->text(), preset ? preset->text() : QString()});
+            QAbstractButton* chosen = box->buttons().isEmpty() ? nullptr : box->buttons().front();
+            for (QAbstractButton* b : box->buttons())
+                if (!answer.isEmpty() && b->text() == answer) chosen = b;
+            if (chosen) chosen->click();
+        });
+        timer.start();
+    }
+    struct Seen {
+        QString title;
+        QString text;
+        QString preset;
+    };
+    std::vector<Seen> seen;
+
+private:
+    QTimer timer;
+};
+
+// Reset asks first; a yes empties the table and closes the window.
 TEST_F(FameTest, ResetEmptiesTheTableAndLeavesTheOldKeys) {
     storeTable(scoresOnly({800, 700, 600, 500, 400, 300, 200, 100}));
     open(-1, -1, -1, -1);
     fame->Show();
-    press("Reset");
+    {
+        AlertCatcher yes(QStringLiteral("Yes"));
+        press("Reset");
+        ASSERT_EQ(yes.seen.size(), 1u);
+        EXPECT_EQ(yes.seen[0].text, "Clear all ten entries of the hall of fame?");
+        EXPECT_EQ(yes.seen[0].preset, "No");
+    }
 
     EXPECT_TRUE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
@@ -408,7 +447,92 @@ TEST_F(FameTest, ResetEmptiesTheTableAndLeavesTheOldKeys) {
     EXPECT_EQ(cellText(0, 1), "1");
 }
 
-TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
+// Reset's question says No unless the player chooses Yes (Return and Escape both answer
+// No): the table and the window stay.
+TEST_F(FameTest, ResetAnsweredNoKeepsTheTableAndTheWindow) {
+    storeTable(scoresOnly({800, 700}));
+    open(-1, -1, -1, -1);
+    fame->Show();
+    AlertCatcher no(QStringLiteral("No"));
+    press("Reset");
+    ASSERT_EQ(no.seen.size(), 1u);
+    EXPECT_FALSE(fame.isNull());
+    EXPECT_EQ(storedInt("Anzahl"), 2);
+    EXPECT_EQ(fame->Count(), 2);
+}
+
+// Escape does what OK does: a typed name is stored, the window goes, a new game follows.
+TEST_F(FameTest, EscapeKeepsTheTypedNameAsOkDoes) {
+    open(400, 75, 30, 16);
+    fame->Show();
+    pump();
+    QApplication::setActiveWindow(fame.data());
+    fame->NameControl()->setText(QStringLiteral("Esc"));
+    QTest::keyClick(fame->NameControl(), Qt::Key_Escape);
+    pump();
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_EQ(storedString("N0"), std::string("Esc"));
+    EXPECT_EQ(parent.codes, std::vector<std::uint32_t>{MSG_NEW_GAME});
+}
+
+// A screen reader reads the grid as a table: six titled columns, ten rows, the entries' texts,
+// "no entry" for a row without one, and the new entry's name as the field holds it; the
+// field itself is named "Your name".
+TEST_F(FameTest, TheGridReadsAsATableOfTenRowsUnderTheTitles) {
+    storeTable({Entry{500, 3725, 0, "14x6", "Ann"}});
+    open(300, 75, 18, 8);
+    fame->Show();
+    QAccessibleInterface* table = nullptr;
+    for (QWidget* w : fame->findChildren<QWidget*>())
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+            if (i->tableInterface()) table = i;
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_EQ(grid->rowCount(), 10);
+    ASSERT_EQ(grid->columnCount(), 6);
+    const char* titles[] = {"Rank", "Score", "Time", "Size", "Player", "Date"};
+    for (int column = 0; column < 6; ++column) {
+        QAccessibleInterface* cell = grid->cellAt(0, column);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->tableCellInterface(), nullptr);
+        const auto headers = cell->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(headers[0]->text(QAccessible::Name), titles[column]);
+        EXPECT_EQ(grid->cellAt(3, column)->tableCellInterface()->rowIndex(), 3);
+    }
+    auto name = [&](int row, int column) {
+        return grid->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(0, 0), "1");
+    EXPECT_EQ(name(0, 1), "500");
+    EXPECT_EQ(name(0, 2), "01:02:05");
+    EXPECT_EQ(name(0, 3), "14x6");
+    EXPECT_EQ(name(0, 4), "Ann");
+    // The new entry, second: its name cell follows the field.
+    fame->NameControl()->setText(QStringLiteral("Bo"));
+    EXPECT_EQ(name(1, 1), "300");
+    EXPECT_EQ(name(1, 4), "Bo");
+    EXPECT_EQ(name(2, 0), "3");
+    EXPECT_EQ(name(2, 1), "no entry");
+    EXPECT_EQ(name(2, 4), "");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(fame->NameControl());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), "Your name");
+    // The text cells keep their places in the window.
+    EXPECT_EQ(cellText(4, 1), "Ann");
+    EXPECT_EQ(cellText(1, 2), "300");
+}
+
+// Other messages do nothing. Closed by the desktop, the window keeps a new entry with the
+// name typed so far, as OK would, but deals no new game; without a new entry it writes nothing.
+TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseKeepsOnlyANewEntry) {
+    open(-1, -1, -1, -1);
+    fame->Show();
+    fame->close();
+    pump();
+    EXPECT_TRUE(fame.isNull());
+    EXPECT_EQ(storedInt("Anzahl"), -999);
+
     open(400);
     fame->Show();
     fame->PostMessage(MSG_NEW_GAME);
@@ -416,32 +540,17 @@ TEST_F(FameTest, OtherMessagesAreIgnoredAndCloseWritesNothing) {
     pump();
     ASSERT_FALSE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
+    EXPECT_EQ(storedInt("Anzahl"), -999);
 
+    fame->NameControl()->setText(QStringLiteral("Ma"));
     fame->close();
     pump();
     EXPECT_TRUE(fame.isNull());
     EXPECT_TRUE(parent.codes.empty());
-    EXPECT_EQ(storedInt("Anzahl"), -999);
+    EXPECT_EQ(storedInt("Anzahl"), 1);
+    EXPECT_EQ(storedInt("P0"), 400);
+    EXPECT_EQ(storedString("N0"), "Ma");
 }
-
-// Every alert that opens while it lives is recorded and closed with its button.
-class AlertCatcher {
-public:
-    AlertCatcher() {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            seen.emplace_back(box->windowTitle(), box->text());
-            if (!box->buttons().isEmpty()) box->buttons().front()->click();
-        });
-        timer.start();
-    }
-    std::vector<std::pair<QString, QString>> seen;
-
-private:
-    QTimer timer;
-};
 
 // The name the player types goes to the file with its length, NUL included, through the
 // real window's OK; the next window reads it back whole.
@@ -492,8 +601,8 @@ TEST_F(FameTest, FailedSaveOfAConfirmedEntryIsToldOnce) {
     press("OK");
     pump();
     ASSERT_EQ(alerts.seen.size(), 1u);
-    EXPECT_EQ(alerts.seen[0].first, "Information");
-    EXPECT_EQ(alerts.seen[0].second,
+    EXPECT_EQ(alerts.seen[0].title, "Information");
+    EXPECT_EQ(alerts.seen[0].text,
               "The hall of fame could not be saved in " + configDir.path() +
                   "/Kelvaro_prefs: something other than a file is in the settings file's place.");
     EXPECT_TRUE(fame.isNull());

@@ -602,40 +602,86 @@ TEST_F(Settings, EveryReadableFileCanBeWrittenBack) {
     EXPECT_EQ(name, "Anna");
 }
 
-// Saves leave no temporary file; what killed saves left is removed at start-up once it is
-// older than a minute, and nothing else of the folder is touched.
-TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOld) {
+// Gives the file an age of two minutes.
+void makeOld(const std::string& path) {
+    const struct timespec old[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Saves leave no temporary file. What killed saves left (.Kelvaro_prefs.saving-XXXXXX) is
+// removed at start-up once it is older than a minute, and no other name is ever taken for it:
+// a player's own copies of the file stay, however old they are and however many starts and
+// saves follow.
+TEST_F(Settings, LeftoversOfKilledSavesGoOnceAMinuteOldAndNothingElseEver) {
     {
         TPreferences prefs("Kelvaro_prefs");
         prefs.SetInt32("Size", 302);
     }
     EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
-    const struct timespec old[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
-    const std::vector<std::string> oldLeftovers = {"Kelvaro_prefs.a1B2c3", "Kelvaro_prefs.ZZZZZZ"};
-    const std::vector<std::string> kept = {"Kelvaro_prefs",
-                                           "Kelvaro_prefs.young1",
-                                           "Kelvaro_prefs.bak",
-                                           "Kelvaro_prefs.backup1",
-                                           "Kelvaro_prefs.damaged-20200101-000000",
-                                           "Other_prefs.a1B2c3",
-                                           "Kelvaro_prefs.dir123"};
-    for (const std::string& name : oldLeftovers)
+    const std::vector<std::string> leftovers = {".Kelvaro_prefs.saving-a1B2c3",
+                                                ".Kelvaro_prefs.saving-ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        // The player's copies.
+        "Kelvaro_prefs.backup", "Kelvaro_prefs.old", "Kelvaro_prefs.bak1", "Kelvaro_prefs.save01",
+        "Kelvaro_prefs.a1B2c3", "Kelvaro_prefs.damaged-20200101-000000",
+        // Near misses of the pattern.
+        "Kelvaro_prefs.saving-a1B2c3", ".Kelvaro_prefs.saving-a1B2c",
+        ".Kelvaro_prefs.saving-a1B2c3d", ".Kelvaro_prefs.saving-a1B2-3",
+        ".Other_prefs.saving-a1B2c3", "Other_prefs.a1B2c3"};
+    const std::string young = ".Kelvaro_prefs.saving-young1"; // perhaps a running save's
+    const std::string folder = ".Kelvaro_prefs.saving-dir123";
+    for (const std::string& name : leftovers)
         writeFile(dir + "/" + name, "partial");
-    for (std::size_t i = 1; i < kept.size(); ++i)
-        writeFile(dir + "/" + kept[i], "mine");
-    ::unlink((dir + "/Kelvaro_prefs.dir123").c_str());
-    ASSERT_EQ(::mkdir((dir + "/Kelvaro_prefs.dir123").c_str(), 0700), 0);
-    for (const std::string& name : oldLeftovers)
-        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0);
-    for (const char* name :
-         {"Kelvaro_prefs.bak", "Kelvaro_prefs.backup1", "Kelvaro_prefs.damaged-20200101-000000",
-          "Other_prefs.a1B2c3", "Kelvaro_prefs.dir123"})
-        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0);
+    for (const std::string& name : kept)
+        writeFile(dir + "/" + name, "mine");
+    writeFile(dir + "/" + young, "partial");
+    ASSERT_EQ(::mkdir((dir + "/" + folder).c_str(), 0700), 0);
+    for (const std::string& name : leftovers)
+        makeOld(dir + "/" + name);
+    for (const std::string& name : kept)
+        makeOld(dir + "/" + name);
+    makeOld(dir + "/" + folder);
 
-    TPreferences::RemoveLeftovers("Kelvaro_prefs");
     std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"Kelvaro_prefs", young, folder});
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(folderEntries(dir), expected);
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(start);
+        TPreferences::RemoveLeftovers("Kelvaro_prefs");
+        EXPECT_EQ(folderEntries(dir), expected);
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Size", 300 + start % 2);
+    }
+    EXPECT_EQ(readFile(dir + "/Kelvaro_prefs.backup"), "mine");
+}
+
+// Where the settings file is a link, saves go to the folder it points into, and the clean-up
+// leaves that folder alone: only the settings folder itself is cleaned.
+TEST_F(Settings, LeftoversAreRemovedOnlyInTheSettingsFolderItself) {
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string elsewhere = root + "/elsewhere";
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+    writeFile(elsewhere + "/real_prefs", "kelvaro-message 1 'pref'\nend\n");
+    ASSERT_EQ(::symlink((elsewhere + "/real_prefs").c_str(), file.c_str()), 0);
+    {
+        TPreferences prefs("Kelvaro_prefs");
+        prefs.SetInt32("Level", 313);
+    }
+    EXPECT_EQ(folderEntries(elsewhere), std::vector<std::string>{"real_prefs"});
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+
+    for (const char* name :
+         {".real_prefs.saving-a1B2c3", ".Kelvaro_prefs.saving-a1B2c3", "real_prefs.backup"}) {
+        writeFile(elsewhere + "/" + name, "theirs");
+        makeOld(elsewhere + "/" + name);
+    }
+    writeFile(dir + "/.Kelvaro_prefs.saving-a1B2c3", "partial");
+    makeOld(dir + "/.Kelvaro_prefs.saving-a1B2c3");
+    TPreferences::RemoveLeftovers("Kelvaro_prefs");
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"Kelvaro_prefs"});
+    EXPECT_EQ(folderEntries(elsewhere),
+              (std::vector<std::string>{".Kelvaro_prefs.saving-a1B2c3", ".real_prefs.saving-a1B2c3",
+                                        "real_prefs", "real_prefs.backup"}));
 }
 
 TEST_F(Settings, TheDocumentedExampleLoads) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "codes/options.h"
-#include "engine/boardrules.h"
 #include "engine/dealsignature.h"
+#include "engine/game.h"
 #include "tools/engine/enginecli.h"
 
 namespace {
@@ -236,9 +236,10 @@ TEST(EngineCli, DealsContinueOneSequenceAndHoldEveryIdAnEvenNumberOfTimes) {
             ASSERT_EQ(rows.size(), 2u * (h + 1)) << size << " " << level;
 
             // The same two deals, one after the other on one board seeded once.
-            BoardRules board(1);
+            Game board(1);
             board.SetShuffle(shuffle);
             board.setSize(w, h);
+            board.newGame();
             for (int k = 0; k < 2; ++k) {
                 std::map<std::string, int> counts;
                 for (std::int32_t y = 0; y < h; ++y) {

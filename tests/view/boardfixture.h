@@ -24,14 +24,13 @@ class TestBoard : public Board {
 public:
     using Board::arrowTime;
     using Board::Board;
+    using Board::game;
+    using Board::gameTime;
+    using Board::markX;
+    using Board::markY;
+    using Board::path;
     using Board::tiles;
     using Board::tileSheet;
-    using BoardRules::delay;
-    using BoardRules::gameTime;
-    using BoardRules::markX;
-    using BoardRules::markY;
-    using BoardRules::path;
-    using BoardRules::startTime;
 
     // Every call of Draw, with its update rectangle.
     void Draw(platform::Rect update) override {

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ClockFixture, EveryTenthPulsePostsTheGamesSeconds) {
     sizeBoard(18, 8);
-    board->startTime = now() - 75;
+    board->game.SetStartTime(now() - 75);
     pulses(9);
     EXPECT_TRUE(timesOf(pump(), MSG_TIME).empty());
     EXPECT_EQ(board->PulseTime(), 9 * 125);
@@ -73,14 +73,14 @@ TEST_F(ClockFixture, ADealDoesNotRestartThePulseCount) {
 
 TEST_F(ClockFixture, AnEmptyBoardReportsTheFixedPlayingTime) {
     layOutLastPair(false);
-    board->startTime = now() - 75;
+    board->game.SetStartTime(now() - 75);
     clickCell(0, 0);
     clickCell(1, 0);
     ASSERT_EQ(board->tilesLeft(), 0);
     const std::int32_t played = board->GetGameTime();
     EXPECT_GE(played, 75);
     EXPECT_LE(played, 76);
-    board->startTime = now() - 500; // the clock no longer looks at the start
+    board->game.SetStartTime(now() - 500); // the clock no longer looks at the start
     pulses(30);
     EXPECT_EQ(timesOf(pump(), MSG_TIME), std::vector<std::int32_t>(3, played));
     EXPECT_EQ(board->getTimeForGame(), played);
@@ -91,7 +91,7 @@ TEST_F(ClockFixture, RemovingTheLastPairPostsTheEndOfTheGame) {
     for (bool stuck : {false, true}) {
         window->received.clear();
         layOutLastPair(stuck);
-        board->startTime = now() - 42;
+        board->game.SetStartTime(now() - 42);
         clickCell(0, 0);
         EXPECT_TRUE(timesOf(pump(), MSG_END_OF_GAME).empty());
         clickCell(1, 0);
@@ -105,7 +105,7 @@ TEST_F(ClockFixture, RemovingTheLastPairPostsTheEndOfTheGame) {
         EXPECT_TRUE(board->GetPath()[0].x != -2);
     }
     // On the stuck board the clock goes on counting from the deal.
-    board->startTime = now() - 300;
+    board->game.SetStartTime(now() - 300);
     pulses(10);
     const auto times = timesOf(pump(), MSG_TIME);
     ASSERT_FALSE(times.empty());

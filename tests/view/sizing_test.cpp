@@ -94,6 +94,9 @@ TEST_F(BoardFixture, TheCurrentSizeAgainKeepsGameFacesAndWindow) {
     EXPECT_EQ(board->GetField(3, 3), 0);
     EXPECT_EQ(board->GetField(4, 4), cells[4 * 8 + 4]);
     EXPECT_EQ(board->tilesLeft(), 18 * 8 - 1);
+    // What the player sees stays too: the selected tile and its highlight.
+    EXPECT_EQ(board->GetMarkX(), 0);
+    EXPECT_TRUE(board->GetMarked(0, 0));
 }
 
 TEST_F(BoardFixture, FacesAtScaleOneArePixelCopiesOfTheSheet) {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "codes/options.h"
-#include "engine/boardrules.h"
 #include "engine/dealsignature.h"
+#include "engine/game.h"
 #include "engine/solver.h"
 
 namespace {
@@ -225,7 +225,7 @@ bool requireSeed(const std::map<std::string, std::string>& options, std::int64_t
     return true;
 }
 
-void printGrid(const BoardRules& board, std::ostream& out) {
+void printGrid(const Game& board, std::ostream& out) {
     for (std::int32_t y = 0; y < board.GetHeight(); ++y) {
         for (std::int32_t x = 0; x < board.GetWidth(); ++x)
             out << (x == 0 ? "" : " ") << board.GetField(x, y);
@@ -274,7 +274,7 @@ std::vector<std::string> splitWords(const std::string& line) {
 
 // The grid format: a line "W H", then H lines of W ids (0 to 45) separated by blanks; blank
 // lines may follow, nothing else.
-bool readGrid(std::istream& in, BoardRules& board, Error& error) {
+bool readGrid(std::istream& in, Game& board, Error& error) {
     std::string line;
     error.message.clear();
     if (!readLine(in, line, 1, error)) {
@@ -368,7 +368,7 @@ int deal(const std::vector<std::string>& args, std::ostream& out, Error& error) 
     const auto [size, shuffle, seed, count] = options;
 
     // One generator, seeded once: each deal continues the sequence of the one before.
-    BoardRules board(static_cast<std::uint32_t>(seed));
+    Game board(static_cast<std::uint32_t>(seed));
     board.SetShuffle(shuffle);
     board.setGridSize(size.w, size.h);
     for (std::int64_t k = 0; k < count; ++k) {
@@ -392,7 +392,7 @@ int timeDeals(const std::vector<std::string>& args, std::ostream& out, Error& er
         return kBadInput;
     }
 
-    BoardRules board;
+    Game board;
     board.SetShuffle(shuffle);
     board.setGridSize(size.w, size.h);
     std::vector<double> times;
@@ -421,7 +421,7 @@ int layout(const std::vector<std::string>& args, std::ostream& out, Error& error
     Size size{};
     if (!parseOptions(args, 1, {"size"}, options, error) || !requireSize(options, size, error))
         return kBadInput;
-    BoardRules board;
+    Game board;
     board.setGridSize(size.w, size.h);
     board.layOut();
     printGrid(board, out);
@@ -430,7 +430,7 @@ int layout(const std::vector<std::string>& args, std::ostream& out, Error& error
 }
 
 int hint(std::istream& in, std::ostream& out, Error& error) {
-    BoardRules board;
+    Game board;
     if (!readGrid(in, board, error)) return kBadInput;
     std::int32_t x1, y1, x2, y2;
     Path line;
@@ -469,7 +469,7 @@ int path(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         }
         cell[i] = static_cast<std::int32_t>(*v);
     }
-    BoardRules board;
+    Game board;
     if (!readGrid(in, board, error)) return kBadInput;
     for (int i = 0; i < 4; i += 2) {
         if (cell[i] < 0 || cell[i + 1] < 0 || cell[i] >= board.GetWidth() ||
@@ -481,9 +481,10 @@ int path(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return kBadInput;
         }
     }
-    if (board.findPath(cell[0], cell[1], cell[2], cell[3])) {
+    Path line;
+    if (board.findPath(cell[0], cell[1], cell[2], cell[3], line)) {
         out << "yes\n";
-        printPath(board.GetPath(), out);
+        printPath(line, out);
     } else {
         out << "no\n";
     }
@@ -491,7 +492,7 @@ int path(const std::vector<std::string>& args, std::istream& in, std::ostream& o
 }
 
 int solvable(std::istream& in, std::ostream& out, Error& error) {
-    BoardRules board;
+    Game board;
     if (!readGrid(in, board, error)) return kBadInput;
     out << (board.solvable(true) ? "true" : "false") << '\n';
     printGrid(board, out);
@@ -514,7 +515,7 @@ int solve(const std::vector<std::string>& args, std::istream& in, std::ostream& 
         }
         budget = *parsed;
     }
-    BoardRules board;
+    Game board;
     if (!readGrid(in, board, error)) return kBadInput;
     std::vector<std::int32_t> cells;
     for (std::int32_t y = 0; y < board.GetHeight(); ++y)

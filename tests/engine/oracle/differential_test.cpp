@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "codes/options.h"
-#include "engine/boardrules.h"
+#include "engine/game.h"
 #include "oracle/plainrules.h"
 
 namespace {
@@ -20,21 +20,6 @@ bool longRun() {
     const char* value = std::getenv("KELVARO_DIFF_LONG");
     return value != nullptr && std::string(value) == "1";
 }
-
-// The engine with its state opened up, counting the view hooks it calls.
-class OpenBoard : public BoardRules {
-public:
-    using BoardRules::grid;
-    using BoardRules::path;
-    using BoardRules::rng;
-
-    void updateField(std::int32_t, std::int32_t) override { ++hookCalls; }
-    void redrawAll() override { ++redraws; }
-    void undrawArrow() override { ++hookCalls; }
-
-    int hookCalls = 0; // every hook but redrawAll
-    int redraws = 0;
-};
 
 struct Size {
     std::int32_t w, h;
@@ -61,7 +46,7 @@ std::string picture(const std::vector<std::int32_t>& field, std::int32_t w) {
 }
 
 // The engine's hint scan answers as the reference's does: found or not, the pair and its line.
-void expectSameHint(OpenBoard& board, oracle::PlainRules& plain, const std::string& where) {
+void expectSameHint(const Game& board, const oracle::PlainRules& plain, const std::string& where) {
     std::int32_t p[4], e[4];
     Path plainHint{}, engineHint{};
     const bool plainFound = plain.getHint_I(p[0], p[1], p[2], p[3], plainHint);
@@ -93,21 +78,21 @@ TEST_P(SameDeals, EverySeedDealsTheSameGridAndUsesTheSameRandomNumbers) {
     oracle::PlainRules plain;
     plain.setGridSize(size.w, size.h);
     plain.shuffle = shuffle;
-    OpenBoard board;
+    Game board;
     board.SetShuffle(shuffle);
-    board.setGridSize(size.w, size.h);
+    ASSERT_EQ(board.setSize(size.w, size.h), SizeChange::resized);
 
     for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
-        plain.rng.seed(seed);
+        // Every other deal goes on with the random sequence of the deal before, so it is the
+        // same only if both drew the same number of random numbers for that one.
+        if (seed % 2 == 1) {
+            plain.rng.seed(seed);
+            board.seedRandom(seed);
+        }
         plain.newGame();
-        board.seedRandom(seed);
-        board.newGame();
-        ASSERT_EQ(board.cells(), plain.field) << "seed " << seed;
-        // The same number of draws: the sequence goes on from the same place.
-        ASSERT_EQ(board.rng.next(), plain.rng.next()) << "seed " << seed;
+        ASSERT_TRUE(board.newGame()) << "seed " << seed;
+        ASSERT_EQ(board.Cells(), plain.field) << "seed " << seed;
     }
-    EXPECT_EQ(board.redraws, static_cast<int>(seeds));
-    EXPECT_EQ(board.hookCalls, 0);
 }
 
 std::vector<DealCase> dealCases() {
@@ -120,6 +105,21 @@ std::vector<DealCase> dealCases() {
 
 INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, SameDeals, testing::ValuesIn(dealCases()),
                          testing::PrintToStringParamName());
+
+// Which sizes can be dealt at all: the engine's count of the lay-out's kinds against the
+// reference's lay-out, id by id, on every grid up to 40 x 40.
+TEST(DealableSizes, AreThoseOfTheReference) {
+    int refused = 0;
+    for (std::int32_t w = 0; w <= 40; ++w) {
+        for (std::int32_t h = 0; h <= 40; ++h) {
+            oracle::PlainRules plain;
+            plain.setGridSize(w, h);
+            ASSERT_EQ(Game::canDeal(w, h), plain.canDeal()) << w << "x" << h;
+            refused += plain.canDeal() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(refused, 100);
+}
 
 // ---------------------------------------------------------------- random positions
 
@@ -161,33 +161,24 @@ public:
     }
 
     void compareHint(const std::string& where) {
-        // A line held on the board (as shown on the screen) must survive the scan.
-        const Path shown{{{0, 0}, {0, -1}, {1, -1}, {1, 0}}};
-        plain.path = shown;
-        board.path = shown;
         ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
-        ASSERT_EQ(board.path, shown) << where;
     }
 
     void compareClearing(const std::string& where) {
-        const std::vector<std::int32_t> before = board.cells();
+        const std::vector<std::int32_t> before = board.Cells();
         ASSERT_EQ(board.solvable(false), plainCopy().solvable(false)) << where;
-        ASSERT_EQ(board.cells(), before) << where;
+        ASSERT_EQ(board.Cells(), before) << where;
 
         oracle::PlainRules cleared = plainCopy();
-        OpenBoard engineCleared;
-        engineCleared.setGridSize(w(), h());
-        engineCleared.grid.SetCells(board.cells());
+        Game engineCleared = board;
         ASSERT_EQ(engineCleared.solvable(true), cleared.solvable(true)) << where;
-        ASSERT_EQ(engineCleared.cells(), cleared.field) << where;
-        ASSERT_EQ(engineCleared.hookCalls + engineCleared.redraws, 0) << where;
+        ASSERT_EQ(engineCleared.Cells(), cleared.field) << where;
+        ASSERT_EQ(board.Cells(), before) << where << " (a copy is a position of its own)";
     }
 
     std::string describe(long index) const {
-        return "position " + std::to_string(index) + ":\n" + picture(board.cells(), w());
+        return "position " + std::to_string(index) + ":\n" + picture(board.Cells(), w());
     }
-
-    int hookCalls() const { return board.hookCalls + board.redraws; }
 
 private:
     std::int32_t w() const { return plain.width; }
@@ -203,7 +194,7 @@ private:
         plain.shuffle = kelvaro::kLevelOptions[pick(kelvaro::kLevelOptions.size())].shuffle;
         plain.rng.seed(seed);
         plain.newGame();
-        board.grid.SetCells(plain.field);
+        board.SetCells(plain.field);
         removals = 0;
     }
 
@@ -230,7 +221,8 @@ private:
                 if (t != all[i] && plain.field[t] == plain.field[all[i]]) partners.push_back(t);
             std::shuffle(partners.begin(), partners.end(), random);
             for (const std::int32_t t : partners) {
-                if (plain.findPath(all[i] % w(), all[i] / w(), t % w(), t / w())) {
+                Path line;
+                if (plain.findPath(all[i] % w(), all[i] / w(), t % w(), t / w(), line)) {
                     remove(all[i], t);
                     return true;
                 }
@@ -253,12 +245,13 @@ private:
 
     void compareLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                      const std::string& where) {
-        const bool plainJoined = plain.findPath(x1, y1, x2, y2);
-        const bool engineJoined = board.findPath(x1, y1, x2, y2);
+        Path plainLine, engineLine;
+        const bool plainJoined = plain.findPath(x1, y1, x2, y2, plainLine);
+        const bool engineJoined = board.findPath(x1, y1, x2, y2, engineLine);
         const std::string pair = " findPath(" + std::to_string(x1) + ", " + std::to_string(y1) +
                                  ", " + std::to_string(x2) + ", " + std::to_string(y2) + ")";
         ASSERT_EQ(engineJoined, plainJoined) << where << pair;
-        ASSERT_EQ(board.path, plain.path) << where << pair;
+        ASSERT_EQ(engineLine, plainLine) << where << pair;
     }
 
     oracle::PlainRules plainCopy() const {
@@ -270,7 +263,7 @@ private:
 
     std::mt19937 random;
     oracle::PlainRules plain;
-    OpenBoard board;
+    Game board;
     int removals = 0;
 };
 
@@ -292,7 +285,6 @@ TEST_P(RandomPositions, LinesHintsAndClearingsMatchTheReference) {
         if (i % clearingEvery == 0) positions.compareClearing(where);
         if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(positions.hookCalls(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, RandomPositions, testing::ValuesIn(kSizes),
@@ -307,9 +299,10 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
     const auto pick = [&](std::int32_t n) {
         return std::uniform_int_distribution<std::int32_t>(0, n - 1)(random);
     };
-    OpenBoard board;
+    Game board;
     board.SetShuffle(5);
     board.setSize(18, 8);
+    board.newGame();
     for (int step = 0; step < 3000; ++step) {
         const std::int32_t w = board.GetWidth(), h = board.GetHeight();
         std::string what;
@@ -322,17 +315,18 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
             break;
         case 1: {
             what = "all cells replaced";
-            std::vector<std::int32_t> all = board.cells();
+            std::vector<std::int32_t> all = board.Cells();
             for (int i = 0; i < 5; ++i)
                 all[static_cast<std::size_t>(pick(w * h))] = pick(3) == 0 ? 0 : 1 + pick(45);
-            board.grid.SetCells(std::move(all));
+            board.SetCells(std::move(all));
             break;
         }
         case 2:
         case 3:
         case 4:
             what = "a move";
-            if (board.getHint_I(x1, y1, x2, y2, line) && !board.removePair(x1, y1, x2, y2))
+            if (board.getHint_I(x1, y1, x2, y2, line) &&
+                !board.removePair(x1, y1, x2, y2).removable())
                 FAIL() << "the hint's pair could not be removed at step " << step;
             break;
         case 5:
@@ -351,7 +345,7 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
         case 8: {
             what = "setSize";
             const auto size = kSizes[pick(5)];
-            board.setSize(size.w, size.h);
+            if (board.setSize(size.w, size.h) == SizeChange::resized) board.newGame();
             break;
         }
         case 9:
@@ -366,23 +360,24 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
 
         oracle::PlainRules plain;
         plain.setGridSize(board.GetWidth(), board.GetHeight());
-        plain.field = board.cells();
+        plain.field = board.Cells();
         const std::string where = "step " + std::to_string(step) + " after " + what + ":\n" +
-                                  picture(board.cells(), board.GetWidth());
+                                  picture(board.Cells(), board.GetWidth());
         ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
         for (int i = 0; i < 4; ++i) {
             const std::int32_t a = pick(board.GetWidth() * board.GetHeight());
             const std::int32_t b = pick(board.GetWidth() * board.GetHeight());
             const std::int32_t bw = board.GetWidth();
-            ASSERT_EQ(board.findPath(a % bw, a / bw, b % bw, b / bw),
-                      plain.findPath(a % bw, a / bw, b % bw, b / bw))
+            Path engineLine, plainLine;
+            ASSERT_EQ(board.findPath(a % bw, a / bw, b % bw, b / bw, engineLine),
+                      plain.findPath(a % bw, a / bw, b % bw, b / bw, plainLine))
                 << where;
-            ASSERT_EQ(board.path, plain.path) << where;
+            ASSERT_EQ(engineLine, plainLine) << where;
         }
         if (step % 10 == 0) {
-            const std::vector<std::int32_t> before = board.cells();
+            const std::vector<std::int32_t> before = board.Cells();
             ASSERT_EQ(board.solvable(false), plain.solvable(false)) << where;
-            ASSERT_EQ(board.cells(), before) << where;
+            ASSERT_EQ(board.Cells(), before) << where;
         }
     }
 }
@@ -391,7 +386,7 @@ TEST(ScanState, FollowsEveryChangeOfTheCells) {
 // last elements included, are seen by the next scan.
 TEST(ScanState, FollowsSingleWritesAnywhereOnTheLargestGrid) {
     std::mt19937 random(5);
-    OpenBoard board;
+    Game board;
     board.setGridSize(62, 62);
     oracle::PlainRules plain;
     plain.setGridSize(62, 62);
@@ -426,7 +421,7 @@ TEST_P(OddPositions, AnswerAsTheReferenceDoes) {
     for (int round = 0; round < 20; ++round) {
         oracle::PlainRules plain;
         plain.setGridSize(c.size.w, c.size.h);
-        OpenBoard board;
+        Game board;
         board.setGridSize(c.size.w, c.size.h);
         std::vector<std::int32_t> cells(plain.field.size());
         for (std::size_t i = 0; i < cells.size(); ++i)
@@ -437,20 +432,22 @@ TEST_P(OddPositions, AnswerAsTheReferenceDoes) {
             const std::int32_t id = c.ids[(i / 2) % c.ids.size()];
             plain.field[cells[i]] = plain.field[cells[i + 1]] = id;
         }
-        board.grid.SetCells(plain.field);
+        board.SetCells(plain.field);
         const std::string where = std::string(c.name) + " round " + std::to_string(round);
 
         ASSERT_NO_FATAL_FAILURE(expectSameHint(board, plain, where));
         for (int i = 0; i < 20; ++i) {
             const std::int32_t a = cells[random() % cells.size()];
             const std::int32_t b = cells[random() % cells.size()];
-            ASSERT_EQ(board.findPath(a % c.size.w, a / c.size.w, b % c.size.w, b / c.size.w),
-                      plain.findPath(a % c.size.w, a / c.size.w, b % c.size.w, b / c.size.w))
+            Path engineLine, plainLine;
+            ASSERT_EQ(
+                board.findPath(a % c.size.w, a / c.size.w, b % c.size.w, b / c.size.w, engineLine),
+                plain.findPath(a % c.size.w, a / c.size.w, b % c.size.w, b / c.size.w, plainLine))
                 << where;
-            ASSERT_EQ(board.path, plain.path) << where;
+            ASSERT_EQ(engineLine, plainLine) << where;
         }
         ASSERT_EQ(board.solvable(true), plain.solvable(true)) << where;
-        ASSERT_EQ(board.cells(), plain.field) << where;
+        ASSERT_EQ(board.Cells(), plain.field) << where;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/boardrules.h"
 #include "engine/dealsignature.h"
+#include "engine/game.h"
 #include "oracle/plainrules.h"
 
 namespace {
@@ -29,12 +29,12 @@ TEST(DealSignature, TheEnginesDealsAreThePinnedOnes) {
 // The reference rules deal the same seeds the same way, digested the same way.
 TEST(DealSignature, TheReferenceRulesDealsAreThePinnedOnes) {
     DealDigest digest;
-    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
+    for (std::size_t s = 0; s < Game::size_x.size(); ++s) {
         for (std::int32_t shuffle : kSignatureShuffles) {
             for (std::uint32_t seed : kSignatureSeeds) {
                 oracle::PlainRules plain(seed);
                 plain.shuffle = shuffle;
-                plain.setGridSize(BoardRules::size_x[s], BoardRules::size_y[s]);
+                plain.setGridSize(Game::size_x[s], Game::size_y[s]);
                 plain.newGame();
                 digest.add(plain.width, plain.height, plain.field);
             }
