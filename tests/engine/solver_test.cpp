@@ -58,8 +58,8 @@ SolveResult solve(const std::vector<std::string>& picture,
 
 SolveResult solveExactly(const std::vector<std::string>& picture,
                          std::int64_t budget = kDefaultSolveBudget) {
-    const TestBoard board(picture);
-    return exactSearch(board.GetWidth(), board.GetHeight(), board.cells(), budget);
+    const Game board = gameOf(picture);
+    return exactSearch(board.GetWidth(), board.GetHeight(), board.Cells(), budget);
 }
 
 // Replays the sequence on the picture: every pair holds its tile id on both cells and can be
@@ -672,7 +672,7 @@ TEST(SolverBudget, AtARandomBudgetTheAnswerIsUndecidedOrTheWholeSearchs) {
     int noBeforeTheEnd = 0;
     int yesBeforeTheEnd = 0;
     for (const auto& [w, h, wanted] : {std::tuple{14, 6, 200}, std::tuple{18, 8, 100}}) {
-        TestBoard board;
+        Game board;
         board.SetShuffle(9);
         board.setGridSize(w, h);
         int found = 0;
@@ -688,14 +688,14 @@ TEST(SolverBudget, AtARandomBudgetTheAnswerIsUndecidedOrTheWholeSearchs) {
                 for (std::int32_t b = 0; b < w * h; ++b) {
                     const std::int32_t id = board.GetField(a % w, a / w);
                     if (b != a && id != 0 && board.GetField(b % w, b / w) == id &&
-                        board.findPath(a % w, a / w, b % w, b / w)) {
+                        joins(board, a % w, a / w, b % w, b / w)) {
                         x1 = a % w, y1 = a / w, x2 = b % w, y2 = b / w;
                         break;
                     }
                 }
                 board.SetField(x1, y1, 0);
                 board.SetField(x2, y2, 0);
-                const std::vector<std::string> picture = board.picture();
+                const std::vector<std::string> picture = pictureOf(board);
                 if (move % 3 != 0 || greedyClears(picture)) continue;
                 ++found;
                 ++positions;
@@ -720,13 +720,13 @@ TEST(SolverBudget, AtARandomBudgetTheAnswerIsUndecidedOrTheWholeSearchs) {
 // A position the greedy clearing clears (every deal is one) is answered by it, with the
 // hint scan's pairs in order, for a small share of the budget.
 TEST(SolverQuickSearches, AGreedyClearingIsTheAnswerAtOnce) {
-    for (std::size_t s = 0; s < BoardRules::size_x.size(); ++s) {
-        TestBoard board;
+    for (std::size_t s = 0; s < Game::size_x.size(); ++s) {
+        Game board;
         board.SetShuffle(9);
-        board.setGridSize(BoardRules::size_x[s], BoardRules::size_y[s]);
+        board.setGridSize(Game::size_x[s], Game::size_y[s]);
         board.seedRandom(7);
-        board.newGame();
-        const std::vector<std::string> picture = board.picture();
+        ASSERT_TRUE(board.newGame());
+        const std::vector<std::string> picture = pictureOf(board);
         const SolveResult r = solve(picture);
         ASSERT_EQ(r.answer, Clearing::clearable);
         ASSERT_EQ(r.stages.size(), 1u);
