@@ -68,8 +68,10 @@ constexpr std::int64_t kDefaultSolveBudget = 3'000'000;
 //
 // "Not clearable" is only ever the end of a proof: an odd count, a search that looked at every
 // way that was left, or the pair test. When the budget runs out first the answer is undecided,
-// whatever the search had found until then. The answer for a position and a budget is always
-// the same.
+// whatever the search had found until then. The one assumption a "no" rests on is that no two
+// states the search tells apart share the 128-bit hash its table of unclearable states is
+// keyed by (for ten million states, a chance of about one in 10^24). The answer for a position
+// and a budget is always the same.
 SolveResult solveClearing(std::int32_t width, std::int32_t height,
                           const std::vector<std::int32_t>& cells,
                           std::int64_t budget = kDefaultSolveBudget);
