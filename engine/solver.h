@@ -39,13 +39,16 @@ struct SolveResult {
     std::vector<SolveStage> stages;
 };
 
-// The default work budget. A unit of work is about 40 ns of a search on the machines this
-// project is built on (it is counted so as to take about the same time in every part of the
-// search: a line search, a step of a matching or of a hint scan, a visit of a state), and the
-// slowest unit measured took about 110 ns; so a search that uses all of this budget ends
-// within about 250 ms, which is the longest "Is game solvable?" may keep the player waiting
+// The default work budget. A unit of work is about what one line search takes, and the other
+// steps of the search (a refresh of a kind's join set, a step of a matching, a hint scan, a
+// tile looked at by the deadlock test, a state visited) are counted in parts of a unit by what
+// each was measured to take beside it, so that a unit takes about the same time everywhere:
+// on this project's machines 40 ns at the median, 25 to 85 ns over the decisions of the
+// benchmarks that needed 20,000 units or more. So a search that uses all of this budget ends
+// within about 210 ms even at the slowest unit measured, and within the 250 ms that "Is game
+// solvable?" may keep the player waiting; no position of the benchmarks needs a fifth of it
 // (bench/README.md has the figures).
-constexpr std::int64_t kDefaultSolveBudget = 3'000'000;
+constexpr std::int64_t kDefaultSolveBudget = 2'500'000;
 
 // Decides whether the position can be cleared. `cells` holds the tile ids row by row (cell
 // (x, y) is element x + y * width; 0 is empty) and must have width * height elements, else

@@ -97,7 +97,7 @@ void Search::refresh(Kind& kind) {
     const std::size_t from = 2 * kind.joinsTrail;
     const std::size_t to = 2 * trail.size();
     if (!spendParts(kPartsPerRefresh + kPartsPerEmptiedCell * static_cast<int64_t>(to - from) +
-                    kPartsPerLiveTile * std::popcount(live))) {
+                    kPartsPerLiveTile * kind.left)) {
         kind.joinsEpoch = ~uint64_t{0};
         return;
     }
@@ -185,16 +185,11 @@ void Search::forgetJoinsAfter(std::size_t removals) {
     }
 }
 
-// Whether tiles a and b can be joined now: a unit of work for a line search, a third of one
-// for a pair the joining rule turns down at once (a tile boxed in on all four sides joins
-// only a neighbour), which is the fate of most pairs on a crowded board.
+// Whether tiles a and b can be joined now, for a unit of work. (The joining rule turns a pair
+// with a tile boxed in on all four sides down at once unless the two are neighbours, which is
+// the fate of most pairs on a crowded board; such a pair takes about a third of the time, but
+// telling it apart here would cost as much again.)
 bool Search::joinNow(int32_t a, int32_t b) {
-    const int32_t dx = a % width - b % width;
-    const int32_t dy = a / width - b / width;
-    if (dx * dx + dy * dy != 1 && (boxedIn(a) || boxedIn(b))) {
-        spendParts(kPartsPerPairBoxedIn);
-        return false;
-    }
     return spend(1) && lineNow(a, b);
 }
 

@@ -75,14 +75,13 @@ constexpr std::size_t kMaxMatched = 64;
 // The work limits of the exact search's attempts before the last, which runs to the end of
 // the budget, and of the quick search before each of them.
 constexpr std::array<std::int64_t, 6> kAttempts{50'000, 50'000, 100'000, 100'000, 200'000, 200'000};
-constexpr std::array<std::int64_t, 7> kQuickSearches{1'000,  4'000,  8'000, 8'000,
+constexpr std::array<std::int64_t, 7> kQuickSearches{500,    4'000,  8'000, 8'000,
                                                      16'000, 16'000, 32'000};
 // The unit of work is what one line search (joinNow) takes; smaller steps are counted in
 // parts of a unit, at what each was measured to take beside a line search (bench/README.md).
 constexpr std::int64_t kPartsPerUnit = 64;
 constexpr std::int64_t kPartsToStart = 3'520;      // a search set up, and per tile and kind:
 constexpr std::int64_t kPartsPerTileAndKind = 4;   //   the masks of what emptied cells open
-constexpr std::int64_t kPartsPerPairBoxedIn = 21;  // a pair turned down at once
 constexpr std::int64_t kPartsPerLineNoted = 6;     // noteEmptied: per row and column,
 constexpr std::int64_t kPartsPerKindNoted = 4;     //   and per kind
 constexpr std::int64_t kPartsPerKindLookedAt = 24; // propagate: per kind looked at
