@@ -5,6 +5,7 @@
 #include "about/abouttext.h"
 #include "about/aboutwindow.h"
 #include "app/commandline.h"
+#include "app/keptgamefile.h"
 #include "app/mainwindow.h"
 #include "app/quitsignals.h"
 #include "app/singlelaunch.h"
@@ -57,15 +58,7 @@ TApp::TApp(int* argc, char** argv)
     QObject::connect(quitSignals.get(), &QuitSignals::quitRequested, launch.get(),
                      [this] { quitInOrder(); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, launch.get(),
-                     [this](QSessionManager&) {
-                         // The session may end the process once this returns: a win whose
-                         // name box is open, then the options, go now; the quit follows from
-                         // the queue.
-                         for (platform::Window* w : platform::Window::Windows())
-                             if (auto* fame = dynamic_cast<FameWnd*>(w)) fame->KeepNewEntry(true);
-                         if (mainWindow) mainWindow->SaveOptions();
-                         quitInOrder();
-                     });
+                     [this](QSessionManager&) { SessionEnds(); });
     // Any other end of the loop (Qt's own quit) also stops taking launches before the
     // windows, and with them the options, are saved.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, launch.get(),
@@ -73,6 +66,18 @@ TApp::TApp(int* argc, char** argv)
 }
 
 TApp::~TApp() = default;
+
+void TApp::SessionEnds() {
+    // The session may end the process once this returns: a win whose name box is open, the
+    // options and the game in progress go now; the quit follows from the queue.
+    for (platform::Window* w : platform::Window::Windows())
+        if (auto* fame = dynamic_cast<FameWnd*>(w)) fame->KeepNewEntry(true);
+    if (mainWindow) {
+        mainWindow->SaveOptions();
+        mainWindow->KeepGame();
+    }
+    quitInOrder();
+}
 
 void TApp::quitInOrder() {
     PostMessage(B_QUIT_REQUESTED);
@@ -103,6 +108,7 @@ void TApp::EndLaunchFeedback(const LaunchDetails& details) {
 
 void TApp::ReadyToRun() {
     TPreferences::RemoveLeftovers(TPreferences::kFileName);
+    TPreferences::RemoveLeftovers(keptgame::kFileName);
     mainWindow = new TMainWindow(platform::Rect(100, 100, 699, 514));
     mainWindow->Show();
 }

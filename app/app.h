@@ -53,6 +53,11 @@ public:
     // Opens a new about box at (300, 200).
     void AboutRequested() override;
 
+    // The desktop session ends (QGuiApplication::commitDataRequest): a win whose name box is
+    // open, the options and the game in progress are written at once, and the quit of the menu
+    // follows.
+    void SessionEnds();
+
     // The main window, or null before ReadyToRun and once it is gone.
     TMainWindow* MainWindow() const;
 

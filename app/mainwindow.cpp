@@ -2,6 +2,7 @@
 // command and notification, and the score.
 #include "app/mainwindow.h"
 
+#include "app/keptgamefile.h"
 #include "app/score.h"
 #include "codes/messagecodes.h"
 #include "codes/options.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,9 @@ constexpr const char* kSizeKey = "Size";
 constexpr const char* kSpeedKey = "Speed";
 constexpr const char* kLevelKey = "Level";
 constexpr std::int64_t kPulseRateUs = 125000;
+// How soon after a change the game in progress is handed to its writer: changes within it go
+// in one write.
+constexpr int kKeepDelayMs = 1000;
 // The status strip below the board, in pixels, at least: a taller interface font, or a
 // language drawn by a taller font, makes it taller.
 constexpr int kStatusHeight = 18;
@@ -114,6 +119,27 @@ TMainWindow::TMainWindow(Rect frame)
     if (!kelvaro::levelOption(levelCode)) levelCode = kelvaro::kDefaultLevelCode;
     cheated = false;
 
+    dealtLevelCode = levelCode;
+    // A game kept from the last run comes back on its own size and level; the first size
+    // command restores it instead of dealing.
+    keptgame::AtStart kept = keptgame::readAtStart();
+    keeper = std::make_unique<KeptGameWriter>(keptgame::kFileName);
+    if (kept.damaged) keeper->KeepOldCopyAtNextWrite();
+    if (kept.game) {
+        sizeCode = kept.game->sizeCode;
+        levelCode = kept.game->levelCode;
+        keptAtStart = kept.game;
+        lastKept = kept.game;
+    } else if (kept.nothing) {
+        lastKept = std::optional<KeptGame>();
+    }
+    keepTimer = new QTimer(this);
+    keepTimer->setSingleShot(true);
+    keepTimer->setInterval(kKeepDelayMs);
+    connect(keepTimer, &QTimer::timeout, this, [this] {
+        if (lastKept) keeper->Keep(keptgame::toMessage(*lastKept));
+    });
+
     SetPulseRate(kPulseRateUs);
 
     buildCommands();
@@ -162,8 +188,12 @@ TMainWindow::TMainWindow(Rect frame)
     platform::Window::SetResizingMode(modeView, platform::B_FOLLOW_ALL_SIDES);
 
     boardView->SetShuffle(kelvaro::levelOption(levelCode)->shuffle);
-    // A pair removed by the player's press or key changes what Undo and Redo can do.
-    boardView->SetMoveHandler([this] { updateItems(); });
+    // A pair removed by the player's press or key changes what Undo and Redo can do, and the
+    // game to keep.
+    boardView->SetMoveHandler([this] {
+        updateItems();
+        gameMayHaveChanged();
+    });
     // A press on the paused board goes on: the items follow.
     boardView->SetPauseHandler([this] { updateItems(); });
     // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
@@ -177,6 +207,34 @@ TMainWindow::TMainWindow(Rect frame)
 
 TMainWindow::~TMainWindow() {
     SaveOptions();
+    KeepGame();
+}
+
+std::optional<KeptGame> TMainWindow::gameToKeep(std::int64_t playedMs) const {
+    const Game& game = boardView->GetGame();
+    if (!worthKeeping(game)) return std::nullopt;
+    return keptGameOf(game, sizeCode, dealtLevelCode, playedMs, cheated);
+}
+
+void TMainWindow::gameMayHaveChanged() {
+    // Until the first size command has dealt or restored a game there is none to compare.
+    if (keptAtStart || boardView->GetWidth() == 0) return;
+    std::optional<KeptGame> now = gameToKeep(boardView->PlayedMs());
+    if (lastKept) {
+        // The time alone is no change: it is written with the next change or at the quit.
+        std::optional<KeptGame> last = *lastKept;
+        if (last && now) last->playedMs = now->playedMs;
+        if (last == now) return;
+    }
+    lastKept = std::move(now);
+    if (!keepTimer->isActive()) keepTimer->start();
+}
+
+void TMainWindow::KeepGame() {
+    keepTimer->stop();
+    lastKept = gameToKeep(boardView->PlayedMs());
+    keeper->Keep(keptgame::toMessage(*lastKept));
+    keeper->Flush();
 }
 
 void TMainWindow::SaveOptions() const {
@@ -333,6 +391,8 @@ void TMainWindow::MessageReceived(Message* message) {
         command->second(*message);
     else
         platform::Window::MessageReceived(message);
+    // The clock's message changes nothing to keep; any command may.
+    if (message->what != MSG_TIME) gameMayHaveChanged();
     // Whatever the command did to the history (a move, undo, redo, restart, a new deal) or to
     // the pause, the items say now whether they would do anything.
     updateItems();
@@ -425,6 +485,7 @@ void TMainWindow::dealNewGame() {
     // A new game is played at once: it ends a pause.
     boardView->SetPaused(false);
     boardView->newGame();
+    dealtLevelCode = levelCode;
     setCheated(false);
 }
 
@@ -466,10 +527,22 @@ QString TMainWindow::clockText(std::int32_t t) {
 void TMainWindow::chooseSize(const kelvaro::SizeOption& size) {
     sizeCode = std::int32_t(size.code);
     if (QAction* item = ItemFor(size.code)) item->setChecked(true);
+    // The first size command brings back the game kept from the last run, when there is one.
+    if (keptAtStart) {
+        const KeptGame kept = std::move(*keptAtStart);
+        keptAtStart.reset();
+        if (kept.sizeCode == std::int32_t(size.code) &&
+            boardView->restoreGame(kept) == KeptGameCheck::restorable) {
+            dealtLevelCode = kept.levelCode;
+            setCheated(kept.cheated);
+            return;
+        }
+    }
     // Another size deals a new game, played at once; the size in force changes nothing.
     if (size.columns != boardView->GetWidth() || size.rows != boardView->GetHeight())
         boardView->SetPaused(false);
-    boardView->setSize(size.columns, size.rows);
+    if (boardView->setSize(size.columns, size.rows) == SizeChange::resized)
+        dealtLevelCode = levelCode;
 }
 
 void TMainWindow::chooseSpeed(const kelvaro::SpeedOption& speed) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "app/exactsearch.h"
+#include "app/keptgamewriter.h"
 #include "codes/options.h"
+#include "engine/keptgame.h"
 #include "engine/solver.h"
 #include "platform/window.h"
 
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +27,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTimer;
 
 class TMainWindow : public platform::Window {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
@@ -33,7 +37,7 @@ public:
     // stored size, speed and level, and posts itself the speed and then the size command, so
     // the first game is dealt once the window runs.
     explicit TMainWindow(platform::Rect frame);
-    // Writes the options in force (SaveOptions).
+    // Writes the options in force (SaveOptions) and the game in progress (KeepGame).
     ~TMainWindow() override;
     // Stores "Size", "Speed" and "Level" in the settings file when they changed; a failure goes
     // to standard error, since this runs while the game quits.
@@ -41,6 +45,12 @@ public:
     // True for the keys the options keep in the settings file: "Size", "Speed" and "Level"
     // (TPreferences::KeepKeysOf).
     static bool KeepsKey(std::string_view key);
+    // Stores the game in progress, with the time played until now, in its file and waits until
+    // it is written; a game not worth keeping (no pair removed, or over) leaves the file without
+    // a game. Runs at every quit. Between quits the game is stored within a second of every
+    // change (a move, undo, redo, restart, a hint, a new deal), by a thread of its own, with
+    // the time played at that change.
+    void KeepGame();
 
     // Runs the command of the message's code (the table of buildCommands), passes every other
     // code to the platform, and then brings Undo and Redo up to date.
@@ -118,6 +128,12 @@ private:
     void chooseLevel(const kelvaro::LevelOption& level);
 
     void openHallOfFame(int score, int time, int width, int height);
+
+    // The game as it would be kept now (none when it is not worth keeping), with this time.
+    std::optional<KeptGame> gameToKeep(std::int64_t playedMs) const;
+    // After a command or a move: when the game differs from the one last handed to the
+    // writer (the time aside), it is handed over within keepDelayMs, with the time played now.
+    void gameMayHaveChanged();
     // The text of the "Is game solvable?" alert: greedy clearing first, exact search after
     // (ExactSearch); none when the game quits during the search.
     std::optional<QString> solvableAnswer();
@@ -135,4 +151,13 @@ private:
     std::int32_t sizeCode = kelvaro::kDefaultSizeCode;
     std::int32_t speedCode = kelvaro::kDefaultSpeedCode;
     std::int32_t levelCode = kelvaro::kDefaultLevelCode;
+
+    // The game in progress between runs. keptAtStart: the kept game to restore with the first
+    // size command, if any. lastKept: the game last handed to the writer (unset until the first
+    // one, while what the file holds is not known to be what the window has).
+    std::optional<KeptGame> keptAtStart;
+    std::int32_t dealtLevelCode = kelvaro::kDefaultLevelCode; // the level the game was dealt at
+    std::optional<std::optional<KeptGame>> lastKept;
+    std::unique_ptr<KeptGameWriter> keeper;
+    QTimer* keepTimer = nullptr;
 };

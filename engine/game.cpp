@@ -170,6 +170,14 @@ bool Game::newGame() {
     return deal;
 }
 
+bool Game::SetDeal(std::vector<int32_t> deal) {
+    if (deal.size() != grid.Cells().size()) return false;
+    clearDoList(undoList);
+    clearDoList(redoList);
+    grid.SetCells(std::move(deal));
+    return true;
+}
+
 // ---------------------------------------------------------------- move history
 
 Move Game::madeMove(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -141,6 +141,10 @@ public:
     // The first step of newGame: the sorted pattern (bands of four rows; run r is column
     // r mod width of band r div width and holds kind r mod 36). Changes nothing else.
     void layOut();
+    // A game dealt elsewhere (a kept game read back, to be replayed): the cells of the deal
+    // and both lists emptied; the size, the start time and everything else stay. False, and
+    // nothing changes, unless `deal` has width * height cells.
+    bool SetDeal(std::vector<std::int32_t> deal);
     // Seed the random generator (as srandom does); every later deal continues this sequence.
     void seedRandom(std::uint32_t seed) { rng.seed(seed); }
 

@@ -164,9 +164,15 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
     QAccessible::updateAccessibility(&created);
 }
 
-void Announcer::Say(const QString& message) {
+void Announcer::Say(const QString& message, const QString& kind) {
     if (message.isEmpty()) return;
+    const qsizetype same = kind.isEmpty() ? -1 : pendingKinds.indexOf(kind);
+    if (same >= 0) {
+        pending.removeAt(same);
+        pendingKinds.removeAt(same);
+    }
     pending.append(message);
+    pendingKinds.append(kind);
     if (flushQueued) return;
     flushQueued = true;
     QTimer::singleShot(0, this, [this] { Flush(); });
@@ -188,6 +194,7 @@ void Announcer::Flush() {
         message += part;
     }
     pending.clear();
+    pendingKinds.clear();
     text = message;
     sent.append(message);
     if (sent.size() > kSentKept) sent.removeFirst();

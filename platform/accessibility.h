@@ -42,8 +42,10 @@ public:
 
     explicit Announcer(QWidget* window);
 
-    // Queues a message; it goes out when the event loop turns (or at Flush).
-    void Say(const QString& message);
+    // Queues a message; it goes out when the event loop turns (or at Flush). A message with a
+    // `kind` takes the place of one of the same kind still queued, so that a run of the same
+    // step (Restart game undoes every move) is told by its last message alone.
+    void Say(const QString& message, const QString& kind = QString());
     // Sends what was said and is not out yet, now.
     void Flush();
     // The latest message sent: the notification's accessible name.
@@ -53,6 +55,7 @@ public:
 
 private:
     QStringList pending;
+    QStringList pendingKinds; // the kind of each pending message, empty for none
     QString text;
     QStringList sent;
     bool flushQueued = false;

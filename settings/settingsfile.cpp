@@ -107,7 +107,8 @@ bool isTemporaryName(const std::string& entry, const std::string& base) {
 std::string randomSuffix() {
     static constexpr char kChars[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 generator{std::random_device{}()};
+    // One generator per thread: stores of two files may save at once.
+    thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, int(sizeof kChars) - 2);
     std::string s;
     for (std::size_t i = 0; i < kRandomLength; ++i)

@@ -5,6 +5,7 @@
 #include "platform/settingsdirectory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -17,11 +18,11 @@ std::vector<TPreferences::KeyOwner>& keyOwners() {
     return owners;
 }
 
-// A file that cannot be read is named on standard error once per run, not once per store.
+// A file that cannot be read is named on standard error once per run, not once per store (of
+// any thread: the game in progress is saved in a thread of its own).
 void reportUnreadable(const std::string& path, int error) {
-    static bool reported = false;
-    if (reported) return;
-    reported = true;
+    static std::atomic<bool> reported = false;
+    if (reported.exchange(true)) return;
     std::fprintf(stderr,
                  "kelvaro: cannot read the settings file %s (%s); running with the default "
                  "settings, and the file is left as it is\n",
@@ -123,6 +124,10 @@ void TPreferences::SetString(const char* key, std::string_view value) {
         RemoveName(key);
         AddString(key, value);
     }
+}
+
+void TPreferences::KeepOldCopy() {
+    if (loadStatus == settings::ReadStatus::Whole) loadStatus = settings::ReadStatus::Recovered;
 }
 
 void TPreferences::KeepKeysOf(KeyOwner owner) {

@@ -52,6 +52,10 @@ public:
     settings::ReadStatus LoadStatus() const { return loadStatus; }
     // True when lines of the file could not be read and were skipped.
     bool Damaged() const { return loadStatus == settings::ReadStatus::Recovered; }
+    // The owner of the keys found what the file holds unusable (it reads, but means nothing
+    // the owner can use): the next save keeps the old bytes beside the file first, as for a
+    // damaged file. Changes nothing for a file that is missing, damaged or not to be written.
+    void KeepOldCopy();
 
     // Which keys one owner of the settings file keeps there: true for each of its keys.
     using KeyOwner = bool (*)(std::string_view key);

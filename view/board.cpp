@@ -183,6 +183,27 @@ float Board::WindowHeightFor(int32_t h, float cellHeight) const {
 SizeChange Board::setSize(int32_t newWidth, int32_t newHeight) {
     const SizeChange change = game.setSize(newWidth, newHeight);
     if (change != SizeChange::resized) return change;
+    fitToScreen();
+    newGame();
+    return change;
+}
+
+KeptGameCheck Board::restoreGame(const KeptGame& kept) {
+    const int32_t oldWidth = GetWidth();
+    const int32_t oldHeight = GetHeight();
+    const KeptGameCheck check = restoreKeptGame(kept, game);
+    if (check != KeptGameCheck::restorable) return check;
+    if (GetWidth() != oldWidth || GetHeight() != oldHeight || tileWidth == 0) fitToScreen();
+    // What the player saw of the game before goes with it.
+    markX = markY = -1;
+    std::fill(marks.begin(), marks.end(), 0);
+    clearHistory();
+    SetPlayedMs(kept.playedMs);
+    redrawAll();
+    return check;
+}
+
+void Board::fitToScreen() {
     const int32_t w = GetWidth();
     const int32_t h = GetHeight();
     marks.assign(static_cast<std::size_t>(w) * h, 0);
@@ -216,8 +237,6 @@ SizeChange Board::setSize(int32_t newWidth, int32_t newHeight) {
         window->ResizeTo(WindowWidthFor(w, tileWidth) - 1, WindowHeightFor(h, tileHeight) - 1);
         moveWindowOnScreen();
     }
-    newGame();
-    return change;
 }
 
 // Moves the window, its frame included, into the screen's available area where it reaches
@@ -434,18 +453,23 @@ void Board::newGame() {
     unplayedMs = 0;
     if (IsPaused()) pausedSince = now;
     redrawAll();
+    accessibility->Dealt();
 }
 
 void Board::undo() {
     if (!game.canUndo()) return;
     undrawArrow();
-    redrawCells(*game.undo());
+    const Move m = *game.undo();
+    redrawCells(m);
+    accessibility->Undone(m.tile);
 }
 
 void Board::redo() {
     if (!game.canRedo()) return;
     undrawArrow();
-    redrawCells(*game.redo());
+    const Move m = *game.redo();
+    redrawCells(m);
+    accessibility->Redone(m.tile);
 }
 
 void Board::redrawCells(const Move& m) {

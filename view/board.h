@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/keptgame.h"
 #include "platform/bitmap.h"
 #include "platform/point.h"
 #include "platform/rect.h"
@@ -79,6 +80,11 @@ public:
     // available area where it reaches out of it, and deals. The current size changes nothing,
     // and neither does a size that cannot be dealt (Game::canDeal): the answer says which.
     SizeChange setSize(std::int32_t w, std::int32_t h);
+    // Restores a kept game (restoreKeptGame): the grid, the history and the level's shuffle
+    // as kept, the board fitted to its size as setSize fits it, nothing selected, and the clock
+    // going on from the kept time. A kept game that is not restorable changes nothing; the
+    // answer says why.
+    KeptGameCheck restoreGame(const KeptGame& kept);
     // Pixel rows the window shows above the board (the menu bar) and below it (the status
     // line); both 0 until set, for a board alone in its window.
     void SetWindowChrome(int above, int below);
@@ -293,6 +299,9 @@ private:
     void setFocusShown(bool shown);
     void drawFocusFrame();
 
+    // The grid's part of a size change: faces cut at the largest scale that fits the screen,
+    // the window resized and moved into the screen, the highlights and the frame fitted.
+    void fitToScreen();
     void postTime(std::uint32_t code, std::int32_t seconds);
     void moveWindowOnScreen();
     static std::int32_t cellIndex(float coordinate, float cellSize);

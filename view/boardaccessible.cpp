@@ -371,10 +371,11 @@ void BoardAccessibility::sendFocus() {
     send(board, QAccessible::Focus, focus);
 }
 
-void BoardAccessibility::say(const QString& message) {
+void BoardAccessibility::say(const QString& message, const QString& kind) {
     // The events first, so that the cells read as the message says when it is spoken.
     Update();
-    if (platform::Announcer* announcer = platform::Announcer::Of(&board)) announcer->Say(message);
+    if (platform::Announcer* announcer = platform::Announcer::Of(&board))
+        announcer->Say(message, kind);
 }
 
 void BoardAccessibility::Chosen(std::int32_t x, std::int32_t y) {
@@ -423,6 +424,27 @@ void BoardAccessibility::Paused(bool paused) {
         say(QString::fromStdString(board.PausedText()));
     else
         say(tr("The game goes on"));
+}
+
+void BoardAccessibility::Undone(std::int32_t id) {
+    const QString kind = tilekinds::KindName(id);
+    say(tr("Taken back: %1 and %2, %3 tiles left").arg(kind, kind).arg(board.tilesLeft()),
+        QStringLiteral("history"));
+}
+
+void BoardAccessibility::Redone(std::int32_t id) {
+    const QString kind = tilekinds::KindName(id);
+    say(tr("Made again: %1 and %2 removed, %3 tiles left").arg(kind, kind).arg(board.tilesLeft()),
+        QStringLiteral("history"));
+}
+
+void BoardAccessibility::Dealt() {
+    // A new deal stands for what came before it in the same turn (a level's new game).
+    say(tr("New game, %1 by %2, %3 tiles")
+            .arg(board.GetWidth())
+            .arg(board.GetHeight())
+            .arg(board.tilesLeft()),
+        QStringLiteral("history"));
 }
 
 void BoardAccessibility::Highlighted(std::int32_t id, int count) {

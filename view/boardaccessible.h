@@ -59,6 +59,10 @@ public:
     void Highlighted(std::int32_t id, int count);
     // The game paused or going on; while paused every cell is named "hidden".
     void Paused(bool paused);
+    // A removal taken back or made again (only the last of a run is said), and a new deal.
+    void Undone(std::int32_t id);
+    void Redone(std::int32_t id);
+    void Dealt();
 
     // Sees every event the boards send, before Qt hands it on (for tests, since Qt passes
     // events on only while assistive technology listens); an empty function ends it.
@@ -80,7 +84,7 @@ private:
         bool operator==(const Cell&) const = default;
     };
 
-    void say(const QString& message);
+    void say(const QString& message, const QString& kind = QString());
     void sendFocus();
 
     Board& board;

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>تستمر اللعبة</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>تراجع: %1 و%2، بقي %3 من القطع</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>إعادة: أزيلت %1 و%2، بقي %3 من القطع</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>لعبة جديدة، %1 في %2، %3 من القطع</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Hra pokračuje</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Vráceno: %1 a %2, zbývá kamenů: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Znovu: %1 a %2 odstraněny, zbývá kamenů: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nová hra, %1 krát %2, kamenů: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Das Spiel geht weiter</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Zurückgenommen: %1 und %2, %3 Steine übrig</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Wiederholt: %1 und %2 entfernt, %3 Steine übrig</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Neues Spiel, %1 mal %2, %3 Steine</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>La partida sigue</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Deshecho: %1 y %2, quedan %3 fichas</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Rehecho: %1 y %2 quitadas, quedan %3 fichas</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Partida nueva, %1 por %2, %3 fichas</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

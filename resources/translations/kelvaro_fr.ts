@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>La partie reprend</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Annulé : %1 et %2, %3 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Refait : %1 et %2 retirées, %3 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nouvelle partie, %1 sur %2, %3 tuiles</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

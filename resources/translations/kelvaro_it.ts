@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>La partita continua</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Annullata: %1 e %2, restano %3 tessere</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Ripetuta: %1 e %2 tolte, restano %3 tessere</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nuova partita, %1 per %2, %3 tessere</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>ゲームを再開しました</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>取り消し: %1 と %2、残り %3 枚</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>やり直し: %1 と %2 を取りました、残り %3 枚</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>新しいゲーム、%1 × %2、%3 枚</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

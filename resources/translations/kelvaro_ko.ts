@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>게임을 계속합니다</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>되돌림: %1와(과) %2, 남은 패 %3개</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>다시 함: %1와(과) %2 제거됨, 남은 패 %3개</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>새 게임, %1 × %2, 패 %3개</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Het spel gaat verder</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Teruggenomen: %1 en %2, nog %3 stenen</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Opnieuw gedaan: %1 en %2 verwijderd, nog %3 stenen</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nieuw spel, %1 bij %2, %3 stenen</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

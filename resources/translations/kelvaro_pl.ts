@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Gra toczy się dalej</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Cofnięto: %1 i %2, zostało kamieni: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Ponowiono: %1 i %2 usunięte, zostało kamieni: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nowa gra, %1 na %2, kamieni: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

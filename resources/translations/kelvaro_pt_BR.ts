@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>A partida continua</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Desfeito: %1 e %2, restam %3 peças</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Refeito: %1 e %2 tiradas, restam %3 peças</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nova partida, %1 por %2, %3 peças</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Игра продолжается</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Отменено: %1 и %2, осталось костей: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Повторено: %1 и %2 убраны, осталось костей: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Новая игра, %1 на %2, костей: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

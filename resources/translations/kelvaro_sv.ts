@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Spelet fortsätter</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Ångrat: %1 och %2, %3 brickor kvar</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Gjort om: %1 och %2 borttagna, %3 brickor kvar</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Nytt spel, %1 gånger %2, %3 brickor</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Oyun devam ediyor</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Geri alındı: %1 ile %2, kalan taş: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Yinelendi: %1 ile %2 kaldırıldı, kalan taş: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Yeni oyun, %1 x %2, %3 taş</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>Гра триває далі</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>Скасовано: %1 і %2, лишилося кісток: %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>Повторено: %1 і %2 прибрано, лишилося кісток: %3</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>Нова гра, %1 на %2, кісток: %3</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

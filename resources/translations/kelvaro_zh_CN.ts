@@ -109,6 +109,18 @@
         <source>The game goes on</source>
         <translation>游戏继续</translation>
     </message>
+    <message>
+        <source>Taken back: %1 and %2, %3 tiles left</source>
+        <translation>已撤销：%1 和 %2，剩余 %3 张牌</translation>
+    </message>
+    <message>
+        <source>Made again: %1 and %2 removed, %3 tiles left</source>
+        <translation>已重做：已消去 %1 和 %2，剩余 %3 张牌</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2, %3 tiles</source>
+        <translation>新游戏，%1 × %2，%3 张牌</translation>
+    </message>
 </context>
 <context>
     <name>FameWnd</name>

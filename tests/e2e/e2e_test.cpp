@@ -606,6 +606,69 @@ TEST_F(EndToEnd, SmallBoardIsClearedByKeyboardOnly) {
     EXPECT_EQ(settings.int32("Anzahl"), 1);
 }
 
+// The keys that take the keyboard's frame from one cell to another of a w x h board, the
+// shorter way round each axis.
+std::string keysFromTo(QPoint from, QPoint to, int w, int h) {
+    std::string sequence;
+    const auto steps = [&sequence](int a, int b, int size, const char* forward, const char* back) {
+        const int ahead = (b - a + size) % size;
+        for (int i = 0; i < std::min(ahead, size - ahead); ++i)
+            sequence += std::string(ahead <= size - ahead ? forward : back) + " ";
+    };
+    steps(from.x(), to.x(), w, "Right", "Left");
+    steps(from.y(), to.y(), h, "Down", "Up");
+    return sequence;
+}
+
+// The game in progress outlives the program: three pairs removed with the keyboard, Ctrl+Q,
+// and the next start shows the same board; its Ctrl+U takes the third pair back.
+TEST_F(EndToEnd, GameInProgressComesBackAfterCtrlQ) {
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow w;
+    BoardLook look;
+    ASSERT_TRUE(session.waitForDealtBoard(18, 8, 15s, w, look));
+    ASSERT_TRUE(session.x().focus(w.id));
+    ASSERT_TRUE(session.x().key("Right")); // shows the frame on the top-left cell
+    QPoint frame(0, 0);
+    Grid board = look.grid;
+    Grid beforeThird;
+    for (int pair = 0; pair < 3; ++pair) {
+        const HintAnswer next = engine.hint(board);
+        ASSERT_TRUE(next.ok && next.hint) << next.error;
+        std::string keys = keysFromTo(frame, next.hint->first, 18, 8) + "space " +
+                           keysFromTo(next.hint->first, next.hint->second, 18, 8) + "space";
+        frame = next.hint->second;
+        ASSERT_TRUE(session.x().key(keys)) << keys;
+        beforeThird = board;
+        board.at(next.hint->first) = board.at(next.hint->second) = 0;
+        const bool taken =
+            session
+                .waitForScreen(
+                    [&](const QImage& shot) {
+                        const CellLook c = session.reader().readCell(
+                            shot, w.board, next.hint->first.x(), next.hint->first.y());
+                        return c.id == 0 || (c.id == -1 && c.mismatches == 0);
+                    },
+                    5s)
+                .has_value();
+        ASSERT_TRUE(taken) << "pair " << pair << " was not removed";
+    }
+    session.x().key("ctrl+q");
+    ASSERT_EQ(game.waitFor(5s), std::optional<int>(0));
+
+    ASSERT_TRUE(session.startGame(game));
+    MainWindow again;
+    BoardLook shown;
+    EXPECT_TRUE(session.waitForShownBoard(board, 15s, again, shown))
+        << "the next start does not show the board left at the quit";
+    ASSERT_TRUE(session.x().focus(again.id));
+    session.x().key("ctrl+u");
+    EXPECT_TRUE(waitForBoard(again, beforeThird, {}, 3s))
+        << "Ctrl+U did not bring the third pair back";
+    session.x().key("ctrl+q");
+    EXPECT_EQ(game.waitFor(5s), std::optional<int>(0));
+}
+
 // Starting the game while it runs leaves the one window and the second process ends.
 TEST_F(EndToEnd, SecondStartLeavesOneWindow) {
     ASSERT_TRUE(session.startGame(game));

@@ -99,6 +99,22 @@ std::optional<QImage> Session::waitForScreen(const std::function<bool(const QIma
 
 bool Session::waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout, MainWindow& window,
                                 BoardLook& look) const {
+    return waitForBoardRead(w, h, timeout, window, look, [w, h](const BoardLook& l) {
+        return l.unrecognised == 0 && l.grid.tilesLeft() == w * h;
+    });
+}
+
+bool Session::waitForShownBoard(const Grid& expected, std::chrono::milliseconds timeout,
+                                MainWindow& window, BoardLook& look) const {
+    // An empty cell whose felt some face also matches there is left undecided (read as 0); a
+    // tile the reader cannot tell reads as 0 too, and so differs from what is expected.
+    return waitForBoardRead(expected.width, expected.height, timeout, window, look,
+                            [&expected](const BoardLook& l) { return l.grid == expected; });
+}
+
+bool Session::waitForBoardRead(int w, int h, std::chrono::milliseconds timeout, MainWindow& window,
+                               BoardLook& look,
+                               const std::function<bool(const BoardLook&)>& shown) const {
     const auto deadline = Clock::now() + timeout;
     do {
         if (!window.id) window.id = server.waitForWindow("^Kelvaro$", 50ms);
@@ -108,7 +124,7 @@ bool Session::waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout,
             const auto origin = faces.findBoardOrigin(shot, *frame);
             if (origin) {
                 look = faces.read(shot, *origin, w, h);
-                if (look.unrecognised == 0 && look.grid.tilesLeft() == w * h) {
+                if (shown(look)) {
                     window.frame = *frame;
                     window.board = *origin;
                     return true;

@@ -66,6 +66,11 @@ public:
     bool waitForDealtBoard(int w, int h, std::chrono::milliseconds timeout, MainWindow& window,
                            BoardLook& look) const;
 
+    // Waits for the main window to show exactly `expected` (with any tiles removed), and fills
+    // `window` and `look`.
+    bool waitForShownBoard(const Grid& expected, std::chrono::milliseconds timeout,
+                           MainWindow& window, BoardLook& look) const;
+
     void clickCell(const MainWindow& window, QPoint cell, int button = 1) const;
 
     // Boxes of the menu titles in the menu bar, left to right, in screen pixels.
@@ -76,6 +81,11 @@ public:
     static int statusInkRight(const QImage& shot, const MainWindow& window);
 
 private:
+    // Waits for the main window's board of w x h cells to be read as `shown` accepts.
+    bool waitForBoardRead(int w, int h, std::chrono::milliseconds timeout, MainWindow& window,
+                          BoardLook& look,
+                          const std::function<bool(const BoardLook&)>& shown) const;
+
     QTemporaryDir temp;
     std::string root;
     std::string setupError;

@@ -1,7 +1,11 @@
 // Fuzz target for reading flattened messages, directly and through the settings file loader:
 // nothing may crash, a failed read leaves the message alone, the recovering read agrees with
 // the strict one on whole messages, and whatever either reads writes back to a text that reads
-// back to the same message (the reader's limits never exceed the writer's).
+// back to the same message (the reader's limits never exceed the writer's). What is read is
+// also taken as a kept game and replayed: a kept game that restores is kept again exactly as
+// it was read.
+#include "app/keptgamefile.h"
+#include "engine/keptgame.h"
 #include "platform/message.h"
 #include "settings/settingsfile.h"
 
@@ -62,6 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Message again;
     check(again.Unflatten(flat));
     check(again == recovered);
+
+    KeptGame kept;
+    std::string why;
+    if (keptgame::fromMessage(recovered, &kept, &why) == keptgame::Read::game) {
+        Game game;
+        if (restoreKeptGame(kept, game) == KeptGameCheck::restorable) {
+            check(keptGameOf(game, kept.sizeCode, kept.levelCode, kept.playedMs, kept.cheated) ==
+                  kept);
+            KeptGame again;
+            check(keptgame::fromMessage(keptgame::toMessage(kept), &again, &why) ==
+                  keptgame::Read::game);
+            check(again == kept);
+        }
+    }
 
     // The loader reads the same bytes from a file and must come to the same result.
     const std::string& path = memoryFilePath();

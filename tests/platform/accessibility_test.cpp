@@ -89,6 +89,17 @@ TEST(PlatformAccessibility, MessagesOfOneTurnGoOutAsOne) {
     }
 }
 
+// A message of a kind takes the place of the one of that kind still queued.
+TEST(PlatformAccessibility, AMessageOfAKindReplacesTheQueuedOneOfItsKind) {
+    platform::Window window(Rect(0, 0, 99, 99), "Kelvaro", platform::B_TITLED_WINDOW, 0);
+    platform::Announcer* announcer = platform::Announcer::Of(&window);
+    announcer->Say("Taken back: 1", "history");
+    announcer->Say("Cheat mode");
+    announcer->Say("Taken back: 2", "history");
+    pump();
+    EXPECT_EQ(announcer->Sent(), QStringList{"Cheat mode. Taken back: 2"});
+}
+
 // A status text keeps its name; what it shows is its text, read when asked for.
 TEST(PlatformAccessibility, AStatusTextKeepsItsNameAndShowsItsText) {
     platform::Window window(Rect(0, 0, 99, 99), "Kelvaro", platform::B_TITLED_WINDOW, 0);

@@ -275,6 +275,36 @@ TEST_F(BoardAccessibilityFixture, APausedBoardHidesEveryCellsTile) {
               QString("Board, 18 by 8, %1 tiles left").arg(board->tilesLeft()));
 }
 
+// Undo and redo say what came back or went again; of a run of them in one turn (Restart game
+// undoes every move) only the last is said. A new deal says so.
+TEST_F(BoardAccessibilityFixture, UndoRedoAndNewDealsAreSaid) {
+    key(Qt::Key_Right);
+    move(4, 3);
+    key(Qt::Key_Space);
+    key(Qt::Key_Right);
+    key(Qt::Key_Space);
+    const int left = board->tilesLeft();
+    board->undo();
+    pump();
+    EXPECT_EQ(announcer->Sent().back(),
+              QString("Taken back: Character 1 and Character 1, %1 tiles left").arg(left + 2));
+    EXPECT_EQ(cell(4, 3)->text(QAccessible::Name), "Character 1, row 4, column 5");
+    board->redo();
+    pump();
+    EXPECT_EQ(announcer->Sent().back(),
+              QString("Made again: Character 1 and Character 1 removed, %1 tiles left").arg(left));
+    const qsizetype before = announcer->Sent().size();
+    board->undo();
+    board->redo();
+    board->undo();
+    pump();
+    EXPECT_EQ(announcer->Sent().size(), before + 1) << "a run of undos and redos is one message";
+    EXPECT_TRUE(announcer->Sent().back().startsWith("Taken back:"));
+    board->newGame();
+    pump();
+    EXPECT_EQ(announcer->Sent().back(), "New game, 18 by 8, 144 tiles");
+}
+
 // A new size makes new cells: none of the old size stands for a cell of the new one.
 TEST_F(BoardAccessibilityFixture, ANewSizeMakesNewCells) {
     QAccessibleInterface* old = cell(17, 7);
