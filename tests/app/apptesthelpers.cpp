@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRect>
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +127,11 @@ void AppTest::storeOptions(std::int32_t size, std::int32_t speed, std::int32_t l
     prefs.SetInt32("Size", size);
     prefs.SetInt32("Speed", speed);
     prefs.SetInt32("Level", level);
+}
+
+int chromeHeight(TMainWindow* window) {
+    const QRect board = window->BoardView()->geometry();
+    return window->MenuBar()->height() + (window->height() - 1 - board.bottom());
 }
 
 void clearBoard(TMainWindow* window) {

@@ -93,6 +93,10 @@ std::string visibleText(const QAction* action);
 // distinct within its menu; answers how many menus (the bar included) it looked at.
 int expectOwnMnemonics(TMainWindow* window);
 
+// The rows the window shows above and below the board's frame: its menu bar and its status
+// strip, as tall as the desktop's font makes them (21 and 18 rows with DejaVu Sans at 9 points).
+int chromeHeight(TMainWindow* window);
+
 // Empties every cell of the board, so the window sees a cleared board.
 void clearBoard(TMainWindow* window);
 // Puts rows of ids on the top left of the board.

@@ -142,7 +142,9 @@ TEST_F(AppTest, SizeCommandDealsOnlyForAnotherSizeAndKeepsTheFlag) {
     EXPECT_EQ(window->BoardView()->GetWidth(), 24);
     EXPECT_EQ(window->BoardView()->GetHeight(), 12);
     EXPECT_EQ(window->BoardView()->tilesLeft(), 24 * 12);
-    EXPECT_EQ(window->Bounds(), platform::Rect(0, 0, 24 * 40 + 39, 12 * 56 + 78));
+    EXPECT_EQ(window->BoardView()->Frame().Height(), 12 * 56 + 39);
+    EXPECT_EQ(window->Bounds(),
+              platform::Rect(0, 0, 24 * 40 + 39, 12 * 56 + 39 + float(chromeHeight(window))));
     EXPECT_TRUE(window->Cheated());
     EXPECT_EQ(window->ModeText(), "Cheat mode");
     EXPECT_TRUE(window->ItemFor(302)->isChecked());

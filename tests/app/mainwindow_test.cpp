@@ -61,8 +61,11 @@ TEST_F(AppTest, FirstStartMarksDefaultsDealsEighteenByEightAndWritesNothing) {
     EXPECT_EQ(window->ModeText(), "");
     EXPECT_EQ(window->windowTitle().toStdString(), "Kelvaro");
     EXPECT_EQ(window->PulseRate(), 125000);
-    // The board's size command resized the window around the 18x8 board at scale 1.0.
-    EXPECT_EQ(window->Frame(), Rect(100, 100, 100 + 18 * 40 + 39, 100 + 8 * 56 + 78));
+    // The board's size command resized the window around the 18x8 board at scale 1.0: the
+    // board's cells and margins, the menu bar above it and the status strip below.
+    EXPECT_EQ(board->Frame().Height(), 8 * 56 + 39);
+    EXPECT_EQ(window->Frame(),
+              Rect(100, 100, 100 + 18 * 40 + 39, 100 + 8 * 56 + 39 + float(chromeHeight(window))));
 }
 
 TEST_F(AppTest, WindowTitlesReachTheWindowSystemAsTheyStand) {
