@@ -43,11 +43,12 @@ struct SolveResult {
 // steps of the search (a refresh of a kind's join set, a step of a matching, a hint scan, a
 // tile looked at by the deadlock test, a state visited) are counted in parts of a unit by what
 // each was measured to take beside it, so that a unit takes about the same time everywhere:
-// on this project's machines 40 ns at the median, 25 to 85 ns over the decisions of the
-// benchmarks that needed 20,000 units or more. So a search that uses all of this budget ends
-// within about 210 ms even at the slowest unit measured, and within the 250 ms that "Is game
-// solvable?" may keep the player waiting; no position of the benchmarks needs a fifth of it
-// (bench/README.md has the figures).
+// on this project's machines about 40 ns at the median, and 10 to 70 ns between the decisions
+// of the benchmarks that needed 20,000 units or more (the fewer, the more of the pairs were
+// turned down at once, as on boards of a few large kinds). So a search that uses all of this
+// budget ends within about 175 ms at the slowest unit measured (210 ms at the slowest seen
+// while the unit was calibrated), within the 250 ms that "Is game solvable?" may keep the
+// player waiting; no position of the benchmarks needs half of it (bench/README.md).
 constexpr std::int64_t kDefaultSolveBudget = 2'500'000;
 
 // Decides whether the position can be cleared. `cells` holds the tile ids row by row (cell

@@ -85,8 +85,8 @@ void Search::refresh(Kind& kind) {
     if (live != kind.joinsLive) kind.joinsChanged = true;
     kind.joinsLive = live;
 
-    // Which pairs to search. After a tile was put back: every pair. Otherwise only pairs a
-    // cell emptied since the last refresh may have opened a line for. A line that was blocked
+    // Which pairs to search. From nothing: every pair. Otherwise only pairs a cell emptied
+    // since the last refresh may have opened a line for. A line that was blocked
     // and is free now runs through such a cell c. Its first segment lies in the first tile's
     // row or column run (the empty positions it reaches straight, ring included), its last in
     // the second tile's, and a middle segment is a column (row) that both tiles' row (column)
