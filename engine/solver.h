@@ -44,7 +44,7 @@ struct SolveResult {
 // tile looked at by the deadlock test, a state visited) are counted in parts of a unit by what
 // each was measured to take beside it, so that a unit takes about the same time everywhere:
 // on this project's machines about 40 ns at the median, and 10 to 70 ns between the decisions
-// of the benchmarks that needed 20,000 units or more (the fewer, the more of the pairs were
+// of the benchmarks that needed 20,000 units or more (the fewest where most pairs are
 // turned down at once, as on boards of a few large kinds). So a search that uses all of this
 // budget ends within about 175 ms at the slowest unit measured (210 ms at the slowest seen
 // while the unit was calibrated), within the 250 ms that "Is game solvable?" may keep the
