@@ -4,6 +4,7 @@
 
 #include "app/keptgamefile.h"
 #include "app/score.h"
+#include "app/screenlock.h"
 #include "codes/messagecodes.h"
 #include "codes/options.h"
 #include "fame/famewnd.h"
@@ -199,6 +200,12 @@ TMainWindow::TMainWindow(Rect frame)
     // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
     boardView->setFocus();
     updateItems();
+
+    // A locked or blanked screen: nobody plays. The bus is asked once the window runs, so the
+    // first board never waits for it.
+    auto* screenLock = new ScreenLock(this);
+    connect(screenLock, &ScreenLock::locked, this, [this] { pauseGame(); });
+    QTimer::singleShot(0, screenLock, &ScreenLock::ListenOnSessionBus);
 
     // The level is not posted: it is applied above, since its command would also deal.
     PostMessage(std::uint32_t(speedCode));

@@ -235,28 +235,9 @@ void Board::fitToScreen() {
     focusY = std::max(0, std::min(focusY, h - 1));
     if (window) {
         window->ResizeTo(WindowWidthFor(w, tileWidth) - 1, WindowHeightFor(h, tileHeight) - 1);
-        moveWindowOnScreen();
+        // Into the screen's available area, frame included, where it reaches out of it.
+        window->MoveOnScreen();
     }
-}
-
-// Moves the window, its frame included, into the screen's available area where it reaches
-// out of it; a window that lies inside stays where it is. A window larger than the area
-// keeps its frame's top-left corner at the area's, so the title bar and the menus stay
-// reachable.
-void Board::moveWindowOnScreen() {
-    platform::Window* window = Window();
-    const Rect area = platform::ScreenAvailableFrame(window);
-    const platform::FrameInsets frame = platform::WindowFrameInsets(window);
-    const Rect content = window->Frame();
-    auto into = [](float start, float length, float low, float high) {
-        // low..high: where the content's first pixel may lie.
-        return std::max(low, std::min(start, high - length + 1));
-    };
-    const float x =
-        into(content.left, content.Width() + 1, area.left + frame.left, area.right - frame.right);
-    const float y =
-        into(content.top, content.Height() + 1, area.top + frame.top, area.bottom - frame.bottom);
-    if (x != content.left || y != content.top) window->MoveTo(x, y);
 }
 
 // ---------------------------------------------------------------- drawing

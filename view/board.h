@@ -303,6 +303,5 @@ private:
     // the window resized and moved into the screen, the highlights and the frame fitted.
     void fitToScreen();
     void postTime(std::uint32_t code, std::int32_t seconds);
-    void moveWindowOnScreen();
     static std::int32_t cellIndex(float coordinate, float cellSize);
 };

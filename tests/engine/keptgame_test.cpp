@@ -105,17 +105,14 @@ Move& first(KeptGame& k) {
 const Damage kDamages[] = {
     {"UnknownSize", [](KeptGame& k) { k.sizeCode = 305; }, KeptGameCheck::unknownSize},
     {"UnknownLevel", [](KeptGame& k) { k.levelCode = 314; }, KeptGameCheck::unknownLevel},
-    {"SizeOfAnotherBoard", [](KeptGame& k) { k.sizeCode = 304; },
-     KeptGameCheck::wrongCellCount},
+    {"SizeOfAnotherBoard", [](KeptGame& k) { k.sizeCode = 304; }, KeptGameCheck::wrongCellCount},
     {"CellsCut", [](KeptGame& k) { k.cells.pop_back(); }, KeptGameCheck::wrongCellCount},
     {"DealCut", [](KeptGame& k) { k.deal.resize(100); }, KeptGameCheck::wrongCellCount},
     {"DealWithAForeignTile", [](KeptGame& k) { k.deal[7] = 45; }, KeptGameCheck::notADeal},
     {"DealWithAnEmptyCell", [](KeptGame& k) { k.deal[7] = 0; }, KeptGameCheck::notADeal},
     {"DealWithAHugeId", [](KeptGame& k) { k.deal[0] = 2'000'000'000; }, KeptGameCheck::notADeal},
-    {"RemovalOfAnotherTile", [](KeptGame& k) { first(k).tile += 1; },
-     KeptGameCheck::brokenHistory},
-    {"RemovalOutsideTheGrid", [](KeptGame& k) { first(k).x2 = 18; },
-     KeptGameCheck::brokenHistory},
+    {"RemovalOfAnotherTile", [](KeptGame& k) { first(k).tile += 1; }, KeptGameCheck::brokenHistory},
+    {"RemovalOutsideTheGrid", [](KeptGame& k) { first(k).x2 = 18; }, KeptGameCheck::brokenHistory},
     {"RemovalOfOneCellTwice",
      [](KeptGame& k) {
          first(k).x2 = first(k).x1;
