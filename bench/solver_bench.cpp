@@ -8,7 +8,10 @@
 // replayed with findPath and must empty the board.
 //
 //   kelvaro_bench_solver [--positions N] [--budget W] [--size WxH] [--print-undecided yes]
+//                        [--exact-only yes]
 //
+// With --exact-only yes, the positions are decided by exactSearch, the exact search without
+// the quick searches solveClearing tries first.
 // With --print-undecided yes, every position left undecided goes to standard error as a grid
 // that kelvaro-engine solve reads.
 #include <algorithm>
@@ -107,10 +110,13 @@ int main(int argc, char** argv) {
     std::int64_t budget = kDefaultSolveBudget;
     std::string only; // one size, as WxH
     bool printUndecided = false;
+    bool exactOnly = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--size") == 0) only = argv[i + 1];
         if (std::strcmp(argv[i], "--print-undecided") == 0)
             printUndecided = std::strcmp(argv[i + 1], "yes") == 0;
+        if (std::strcmp(argv[i], "--exact-only") == 0)
+            exactOnly = std::strcmp(argv[i + 1], "yes") == 0;
         if (std::strcmp(argv[i], "--positions") == 0)
             wanted = std::strtoul(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--budget") == 0)
@@ -132,7 +138,8 @@ int main(int argc, char** argv) {
         for (const Position& p : positions) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = threadMs();
-            const SolveResult r = solveClearing(p.width, p.height, p.cells, budget);
+            const SolveResult r = exactOnly ? exactSearch(p.width, p.height, p.cells, budget)
+                                            : solveClearing(p.width, p.height, p.cells, budget);
             cpuTimes.push_back(threadMs() - cpuStart);
             const auto end = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());

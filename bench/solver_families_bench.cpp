@@ -13,11 +13,13 @@
 // must not find a clearing. A wrong answer makes the program fail.
 //
 //   kelvaro_bench_solver_families [--count N] [--budget W] [--family NAME] [--size WxH]
-//                                 [--by-size yes] [--print-undecided yes]
+//                                 [--by-size yes] [--print-undecided yes] [--print-slowest N]
 //
 // --by-size yes adds a row per family and size; --print-undecided yes writes every position
 // the greedy clearing fails and the solver leaves undecided to standard error, in the grid
-// format kelvaro-engine solve reads.
+// format kelvaro-engine solve reads. --print-slowest N writes the N positions whose unit of
+// work took longest (of those that needed 20,000 units or more) the same way, each after a
+// line with its time per unit: what the calibration of the unit looks at.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -374,6 +376,7 @@ int main(int argc, char** argv) {
     std::string onlySize;
     bool bySize = false;
     bool printUndecided = false;
+    std::size_t printSlowest = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const char* value = argv[i + 1];
@@ -383,6 +386,7 @@ int main(int argc, char** argv) {
         if (option == "--size") onlySize = value;
         if (option == "--by-size") bySize = std::strcmp(value, "yes") == 0;
         if (option == "--print-undecided") printUndecided = std::strcmp(value, "yes") == 0;
+        if (option == "--print-slowest") printSlowest = std::strtoul(value, nullptr, 10);
     }
     std::printf("budget %lld, up to %d positions the greedy clearing fails per family and size\n\n",
                 static_cast<long long>(budget), count);
@@ -392,6 +396,13 @@ int main(int argc, char** argv) {
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     Tally all;
     std::vector<std::pair<std::string, Tally>> sizeRows;
+    struct Slow {
+        double nsPerUnit;
+        std::int64_t work;
+        Size size;
+        Cells cells;
+    };
+    std::vector<Slow> slowest;
     for (std::size_t f = 0; f < std::size(kFamilies); ++f) {
         const Family& family = kFamilies[f];
         if (!onlyFamily.empty() && onlyFamily != family.name) continue;
@@ -416,7 +427,17 @@ int main(int argc, char** argv) {
                 ++t.answers[static_cast<int>(r.answer)];
                 t.ms.push_back(ms);
                 t.worstWallMs = std::max(t.worstWallMs, wallMs);
-                if (r.work >= 20'000) t.nsPerUnit.push_back(ms * 1e6 / static_cast<double>(r.work));
+                if (r.work >= 20'000) {
+                    const double ns = ms * 1e6 / static_cast<double>(r.work);
+                    t.nsPerUnit.push_back(ns);
+                    if (printSlowest > 0) {
+                        slowest.push_back({ns, r.work, s, cells});
+                        std::sort(slowest.begin(), slowest.end(), [](const Slow& a, const Slow& b) {
+                            return a.nsPerUnit > b.nsPerUnit;
+                        });
+                        if (slowest.size() > printSlowest) slowest.pop_back();
+                    }
+                }
                 if (r.answer != Clearing::undecided) t.mostWork = std::max(t.mostWork, r.work);
                 if (!greedy) {
                     ++t.greedyFails;
@@ -450,6 +471,11 @@ int main(int argc, char** argv) {
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         for (const auto& [name, t] : sizeRows)
             printRow(name, t);
+    }
+    for (const Slow& slow : slowest) {
+        std::fprintf(stderr, "%.1f ns per unit, %lld units\n", slow.nsPerUnit,
+                     static_cast<long long>(slow.work));
+        printGrid(slow.size, slow.cells);
     }
     return all.wrong == 0 ? 0 : 1;
 }

@@ -3,8 +3,10 @@
 #include "engine/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
+#include "engine/solvermatching.h"
 #include "engine/solversearch.h"
 
 using std::int32_t;
@@ -13,15 +15,24 @@ using std::uint64_t;
 
 namespace solver {
 
-bool Search::spend(int64_t amount) {
-    work += amount;
-    if (work > std::min(budget, attemptEnd)) exhausted = true;
-    return !exhausted;
+// Every tile back and every commitment forgotten; the work spent, the states proved
+// unclearable and the join sets of the starting position stay.
+void Search::startOver() {
+    undoTo(0, 0);
+    exhausted = false;
+    ++version;
 }
 
-SolveResult Search::run() {
+SolveResult Search::run(bool quickSearches) {
     SolveResult result;
     if (badInput) return result;
+    const auto answer = [&](Clearing found, SolveStep step) {
+        result.stages.push_back({step, std::min(work, budget)});
+        result.answer = found;
+        result.work = std::min(work, budget);
+        if (found == Clearing::clearable && result.sequence.empty()) result.sequence = trail;
+        return result;
+    };
     // Tiles leave in pairs of one id: an odd count of some id can never be cleared.
     const bool even = std::all_of(kinds.begin(), kinds.end(),
                                   [](const Kind& k) { return k.cells.size() % 2 == 0; });
@@ -29,49 +40,58 @@ SolveResult Search::run() {
         result.answer = Clearing::notClearable;
         return result;
     }
-    // A first guess that goes wrong high up can cost the depth-first search a great deal
-    // of work before it comes back to it, and which position suffers depends on the order of
-    // trial. So the search starts over a few times with a limit of work, in the order of
-    // trial and then with ties broken at random (a fixed sequence, so answers repeat), and
-    // then runs to the end of the budget. The states proved unclearable are kept from one
-    // attempt to the next: a proof found in one holds in all.
-    bool cleared = false;
+    attemptEnd = budget;
+    if (!spendParts(kPartsToStart +
+                    kPartsPerTileAndKind * tilesLeft * static_cast<int64_t>(kinds.size())))
+        return answer(Clearing::undecided, SolveStep::greedy);
+    if (quickSearches) {
+        if (clearGreedily(result.sequence)) return answer(Clearing::clearable, SolveStep::greedy);
+        result.sequence.clear();
+        if (exhausted) return answer(Clearing::undecided, SolveStep::greedy);
+        result.stages.push_back({SolveStep::greedy, work});
+    }
+    // A first guess that goes wrong high up can cost a depth-first search a great deal of
+    // work before it comes back to it, and which position suffers depends on the order of
+    // trial. So each search starts over a few times with a limit of work: the quick search
+    // with a new random order each time, the exact search in the order of trial and then with
+    // ties broken at random (a fixed sequence, so answers repeat); the last attempt of the
+    // exact search runs to the end of the budget. The states proved unclearable are kept from
+    // one attempt to the next: a proof found in one holds in all. A search that ends without
+    // running out of work has looked at every way that was left: the position is then not
+    // clearable. One that runs out proves nothing, and neither does the budget's end.
     for (std::size_t attempt = 0;; ++attempt) {
+        if (quickSearches && attempt < kQuickSearches.size()) {
+            startOver();
+            attemptEnd = std::min(budget, work + kQuickSearches[attempt]);
+            shuffle = 0x2545f4914f6cdd1d * (attempt + 1);
+            if (quickFromHere()) return answer(Clearing::clearable, SolveStep::quickSearch);
+            if (!exhausted) return answer(Clearing::notClearable, SolveStep::quickSearch);
+            result.stages.push_back({SolveStep::quickSearch, std::min(work, budget)});
+            if (work >= budget) return answer(Clearing::undecided, SolveStep::quickSearch);
+        }
+        startOver();
         const bool last = attempt == kAttempts.size();
-        attemptEnd = last ? budget : work + kAttempts[attempt];
+        attemptEnd = last ? budget : std::min(budget, work + kAttempts[attempt]);
         shuffle = attempt == 0 || last ? 0 : 0x9e3779b97f4a7c15 * attempt;
-        cleared = clearFromHere(false);
-        if (cleared || !exhausted || last || work >= budget) break;
-        // Start over: every tile back, every commitment forgotten, every kind worked out anew.
-        undoTo(0, 0);
-        exhausted = false;
-        ++version;
-        ++epoch;
+        if (clearFromHere(false)) return answer(Clearing::clearable, SolveStep::exactSearch);
+        if (!exhausted) return answer(Clearing::notClearable, SolveStep::exactSearch);
+        if (last || work >= budget) return answer(Clearing::undecided, SolveStep::exactSearch);
+        result.stages.push_back({SolveStep::exactSearch, work});
         // Most positions are decided within the first few attempts. For the others, the
         // pairs no clearing can remove together are ruled out once, with a limit of work: a
         // kind that can then not be paired off at all proves the position unclearable. (The
         // pairs found are forgotten again otherwise, so the attempts after search as before.)
         if (attempt + 1 == kRuleOutAfter) {
-            attemptEnd = work + kRuleOutWork;
+            startOver();
+            attemptEnd = std::min(budget, work + kRuleOutWork);
             const bool pairable = ruleOutPairs();
-            if (!pairable || work >= budget) break;
-            // The limit may have cut off a kind's refresh half way: every kind is worked
-            // out anew, as at a start over.
-            exhausted = false;
-            ++version;
-            ++epoch;
+            if (!pairable && !exhausted) return answer(Clearing::notClearable, SolveStep::pairTest);
+            if (work >= budget) return answer(Clearing::undecided, SolveStep::pairTest);
+            result.stages.push_back({SolveStep::pairTest, work});
             for (Kind& kind : kinds)
                 kind.never.clear();
         }
     }
-    result.work = std::min(work, budget);
-    if (cleared) {
-        result.answer = Clearing::clearable;
-        result.sequence = trail;
-    } else {
-        result.answer = exhausted ? Clearing::undecided : Clearing::notClearable;
-    }
-    return result;
 }
 
 // True when the removals on the trail clear the board. False when the state reached is not
@@ -85,7 +105,9 @@ bool Search::clearFromHere(bool lookForDeadlock) {
     const std::size_t removals = trail.size();
     const std::size_t made = commitments.size();
     checkPosition();
-    if (unclearable.contains(key) || !spend(1)) return false;
+    if (unclearable.contains(key) ||
+        !spendParts(kPartsPerUnit + kPartsPerKindAtANode * static_cast<int64_t>(kinds.size())))
+        return false;
     const Key before = key;
     propagate();
     if (exhausted) return false;
@@ -190,6 +212,7 @@ void Search::propagate() {
         removed = false;
         for (Kind& kind : kinds) {
             if (kind.left == 0) continue;
+            if (!spendParts(kPartsPerKindLookedAt)) return;
             refresh(kind);
             if (exhausted) return;
             pairs.clear();
@@ -223,12 +246,15 @@ void Search::propagate() {
                     bool everyOneJoins = true;
                     for (uint64_t f = free; f != 0 && everyOneJoins; f &= f - 1)
                         everyOneJoins = (kind.joins[std::countr_zero(f)] & free) != 0;
-                    std::vector<std::pair<int32_t, int32_t>> matched;
-                    unpairable.clear();
-                    if (everyOneJoins && pairOff(kind, free, matched))
-                        for (const auto& [i, j] : matched)
-                            pairs.emplace_back(kind.cells[i], kind.cells[j]);
-                    if (exhausted) return;
+                    std::array<std::int8_t, 64> mate;
+                    int64_t steps = 0;
+                    const bool matched =
+                        everyOneJoins && perfectMatching(kind.joins.data(), free, mate, steps);
+                    if (!spendParts(kPartsPerMatchingStep * steps)) return;
+                    for (uint64_t f = matched ? free : 0; f != 0; f &= f - 1) {
+                        const int i = std::countr_zero(f);
+                        if (i < mate[i]) pairs.emplace_back(kind.cells[i], kind.cells[mate[i]]);
+                    }
                 }
             }
             if (pairs.empty()) {
@@ -244,33 +270,16 @@ void Search::propagate() {
     }
 }
 
-// Whether the tiles in `tiles` (a mask over the kind's cells) can all be paired off by pairs
-// joinable now; if so the pairs are appended to `out`. The lowest tile is paired with each of
-// its partners in turn; with many tiles the sets that cannot be paired off are remembered.
-bool Search::pairOff(const Kind& kind, uint64_t tiles,
-                     std::vector<std::pair<int32_t, int32_t>>& out) {
-    if (tiles == 0) return true;
-    const int n = std::popcount(tiles);
-    if (n >= kMemoFrom && unpairable.contains(tiles)) return false;
-    const int first = std::countr_zero(tiles);
-    const uint64_t rest = tiles & ~(uint64_t{1} << first);
-    for (uint64_t partners = kind.joins[first] & rest; partners != 0; partners &= partners - 1) {
-        if (!spend(1)) return false;
-        const int second = std::countr_zero(partners);
-        out.emplace_back(first, second);
-        if (pairOff(kind, rest & ~(uint64_t{1} << second), out)) return true;
-        out.pop_back();
-        if (exhausted) return false;
-    }
-    if (n >= kMemoFrom) unpairable.insert(tiles);
-    return false;
-}
-
 } // namespace solver
 
 SolveResult solveClearing(int32_t width, int32_t height, const std::vector<int32_t>& cells,
                           int64_t budget) {
-    return solver::Search(width, height, cells, budget).run();
+    return solver::Search(width, height, cells, budget).run(true);
+}
+
+SolveResult exactSearch(int32_t width, int32_t height, const std::vector<int32_t>& cells,
+                        int64_t budget) {
+    return solver::Search(width, height, cells, budget).run(false);
 }
 
 RuledOutPairs ruleOutPairs(int32_t width, int32_t height, const std::vector<int32_t>& cells,

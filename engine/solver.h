@@ -14,21 +14,42 @@ enum class Clearing {
     undecided,    // the work budget ran out before the search could tell
 };
 
+// The steps of a run of solveClearing, as SolveResult lists them.
+enum class SolveStep {
+    greedy,      // the greedy clearing: the pair the hint scan finds, removed, until none is left
+    quickSearch, // a depth-first search over removals with a limit of work
+    exactSearch, // an attempt of the exact search
+    pairTest,    // the pair test of ruleOutPairs
+};
+
+struct SolveStage {
+    SolveStep step;
+    std::int64_t workAtEnd; // the work spent from the start of the run to the step's end
+};
+
 struct SolveResult {
     Clearing answer = Clearing::undecided;
     // For a clearable position, every pair in the order of removal: each pair can be joined
     // (findPath) on the board as the pairs before it left it, and the last one empties it.
     // Each record holds the two cells and the tile id as the history does.
     std::vector<Move> sequence;
-    // The work spent: line searches asked for, steps of the pairing search, and one per
-    // state looked at.
+    // The work spent, at most the budget; see kDefaultSolveBudget.
     std::int64_t work = 0;
+    // The steps that ran, in order.
+    std::vector<SolveStage> stages;
 };
 
-// The default work budget. The most work any position of the benchmark needs is less than
-// half of it (bench/README.md); a search that uses it all takes about a tenth of a second
-// on this project's machines, so no position can keep the player waiting for longer.
-constexpr std::int64_t kDefaultSolveBudget = 1'000'000;
+// The default work budget. A unit of work is about what one line search takes, and the other
+// steps of the search (a refresh of a kind's join set, a step of a matching, a hint scan, a
+// tile looked at by the deadlock test, a state visited) are counted in parts of a unit by what
+// each was measured to take beside it, so that a unit takes about the same time everywhere:
+// on this project's machines about 40 ns at the median, and 10 to 70 ns between the decisions
+// of the benchmarks that needed 20,000 units or more (the fewest where most pairs are
+// turned down at once, as on boards of a few large kinds). So a search that uses all of this
+// budget ends within about 175 ms at the slowest unit measured (210 ms at the slowest seen
+// while the unit was calibrated), within the 250 ms that "Is game solvable?" may keep the
+// player waiting; no position of the benchmarks needs half of it (bench/README.md).
+constexpr std::int64_t kDefaultSolveBudget = 2'500'000;
 
 // Decides whether the position can be cleared. `cells` holds the tile ids row by row (cell
 // (x, y) is element x + y * width; 0 is empty) and must have width * height elements, else
@@ -36,18 +57,35 @@ constexpr std::int64_t kDefaultSolveBudget = 1'000'000;
 // caller holds is read after the call starts or written at all, so it may run on any thread.
 //
 // A position with an odd number of tiles of some id is not clearable, at once. Otherwise the
-// search removes every kind of tile whose remaining tiles can all be paired off by lines
-// joinable now (always safe: a removal only ever empties cells, so no other pair becomes
-// unjoinable and a clearing of the rest still works), and branches only on who pairs with
-// whom, never on the order of removals. It proves parts of the board stuck for good with a
-// deadlock test, remembers the states proved unclearable, and starts over a few times with a
-// small share of the budget before it spends the rest. A position the first attempts leave
-// open gets the pair test of ruleOutPairs (below) once, with a limit of work: an id whose
-// tiles cannot be paired off without a pair no clearing removes together proves it
-// unclearable. The answer for a position and a budget is always the same.
+// cheap searches come first: the greedy clearing (which clears most positions of real play),
+// then a depth-first search over removals in a random order with a small limit of work (which
+// clears most positions where nearly every order works). Between them come the attempts of
+// the exact search, which removes every kind of tile whose remaining tiles can all be paired
+// off by lines joinable now (always safe: a removal only ever empties cells, so no other pair
+// becomes unjoinable and a clearing of the rest still works) and branches only on who pairs
+// with whom, never on the order of removals. It proves parts of the board stuck for good with
+// a deadlock test, remembers the states proved unclearable, and starts over a few times with a
+// small share of the budget, each time after another quick search, before it spends the rest.
+// A position the first attempts leave open gets the pair test of ruleOutPairs (below) once,
+// with a limit of work: an id whose tiles cannot be paired off without a pair no clearing
+// removes together proves it unclearable.
+//
+// "Not clearable" is only ever the end of a proof: an odd count, a search that looked at every
+// way that was left, or the pair test. When the budget runs out first the answer is undecided,
+// whatever the search had found until then. The one assumption a "no" rests on is that no two
+// states the search tells apart share the 128-bit hash its table of unclearable states is
+// keyed by (for ten million states, a chance of about one in 10^24). The answer for a position
+// and a budget is always the same.
 SolveResult solveClearing(std::int32_t width, std::int32_t height,
                           const std::vector<std::int32_t>& cells,
                           std::int64_t budget = kDefaultSolveBudget);
+
+// solveClearing without its cheap searches (the greedy clearing and the depth-first searches
+// over removals): the exact search's attempts and the pair test alone, for tests and the
+// benchmark.
+SolveResult exactSearch(std::int32_t width, std::int32_t height,
+                        const std::vector<std::int32_t>& cells,
+                        std::int64_t budget = kDefaultSolveBudget);
 
 // What ruleOutPairs found out about a position.
 struct RuledOutPairs {

@@ -1,8 +1,10 @@
 // The exact solver's two proofs that tiles are stuck: the deadlock test (tiles none of which
 // can be the first to go) and the pair test (pairs no clearing removes together).
 #include <algorithm>
+#include <array>
 #include <bit>
 
+#include "engine/solvermatching.h"
 #include "engine/solversearch.h"
 
 using std::int32_t;
@@ -28,20 +30,25 @@ bool Search::deadlocked() {
 // (pinA and pinB, -1 for none) stay on the board and are nobody's partner: then it stops as
 // soon as the two can be joined, and returns whether they can (else it returns false).
 bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
+    // A tile taken off costs what a removal does: the cell written, and the masks of the line
+    // search brought up to date before the next search.
     const auto lift = [&](int32_t cell) {
         setCell(cell, 0);
         lifted.push_back(cell);
         isLifted[cell] = 1;
+        spendParts(kPartsPerTileLifted);
     };
     const auto neighbours = [&](int32_t a, int32_t b) {
         const int32_t dx = a % width - b % width;
         const int32_t dy = a / width - b / width;
         return dx * dx + dy * dy == 1;
     };
-    const auto joins = [&](int32_t t, int32_t p) {
+    int64_t looked = 0; // pairs looked at since the work was last counted
+    const auto joins = [&](int32_t t, bool tBoxedIn, int32_t p) {
+        ++looked;
         if (!(isLifted[p] || occupied[p]) || p == pinA || p == pinB) return false;
         // A boxed-in tile on the board joins only a neighbour (a lifted tile's cell is empty).
-        if ((boxedIn(t) || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
+        if ((tBoxedIn || (occupied[p] && boxedIn(p))) && !neighbours(t, p)) return false;
         // Pairs are ruled out only while ruleOutPairs runs, which always pins two tiles.
         if (pinA >= 0 && neverTogether(t, p)) return false;
         if (!spend(1)) return false;
@@ -56,16 +63,21 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
         changed = false;
         for (const Kind& kind : kinds) {
             if (kind.left == 0) continue;
+            if (!spendParts(kPartsPerTileLooked * static_cast<int64_t>(kind.cells.size()) +
+                            kPartsPerPairLooked * looked))
+                break;
+            looked = 0;
             for (int32_t t : kind.cells) {
                 if (!occupied[t] || t == pinA || t == pinB) continue;
+                const bool tBoxedIn = boxedIn(t);
                 if (partner[t] >= 0) {
-                    changed = joins(t, partner[t]) || changed;
+                    changed = joins(t, tBoxedIn, partner[t]) || changed;
                     continue;
                 }
-                if (boxedIn(t)) {
+                if (tBoxedIn) {
                     // Only a neighbour can be its partner.
                     for (const int32_t p : {t - 1, t + 1, t - width, t + width}) {
-                        if (idOfCell[p] == kind.id && partner[p] < 0 && joins(t, p)) {
+                        if (idOfCell[p] == kind.id && partner[p] < 0 && joins(t, true, p)) {
                             changed = true;
                             break;
                         }
@@ -73,7 +85,7 @@ bool Search::liftWhatCanGo(int32_t pinA, int32_t pinB) {
                     continue;
                 }
                 for (int32_t p : kind.cells) {
-                    if (p != t && partner[p] < 0 && joins(t, p)) {
+                    if (p != t && partner[p] < 0 && joins(t, false, p)) {
                         changed = true;
                         break;
                     }
@@ -142,14 +154,13 @@ bool Search::ruleOutPairs() {
 // Whether the tiles in `tiles` (a mask over the kind's cells) can all be paired off by pairs
 // not ruled out, joinable or not.
 bool Search::canPairOff(const Kind& kind, uint64_t tiles) {
-    if (tiles == 0) return true;
-    const int first = std::countr_zero(tiles);
-    const uint64_t rest = tiles & ~(uint64_t{1} << first);
-    for (uint64_t partners = rest & ~kind.never[first]; partners != 0; partners &= partners - 1) {
-        if (!spend(1)) return false;
-        if (canPairOff(kind, rest & ~(uint64_t{1} << std::countr_zero(partners)))) return true;
-    }
-    return false;
+    std::array<uint64_t, kMaxMatched> allowed;
+    for (std::size_t i = 0; i < kind.cells.size(); ++i)
+        allowed[i] = ~kind.never[i] & ~(uint64_t{1} << i);
+    std::array<std::int8_t, 64> mate;
+    int64_t steps = 0;
+    const bool matched = perfectMatching(allowed.data(), tiles, mate, steps);
+    return spendParts(kPartsPerMatchingStep * steps) && matched;
 }
 
 RuledOutPairs Search::ruleOutOnly() {

@@ -16,7 +16,7 @@ namespace solver {
 // Works out, for the cell just emptied (entry e of the emptied cells), the tiles whose lines
 // may run through it now; see `reach`.
 void Search::noteEmptied(std::size_t e, int32_t cell) {
-    uint64_t* masksOf = reach.data() + e * kinds.size() * 3;
+    uint64_t* masksOf = reach.get() + e * kinds.size() * 3;
     std::fill(masksOf, masksOf + kinds.size() * 3, 0);
     const auto mark = [&](int32_t x, int32_t y, int which) {
         const int32_t t = x + y * width;
@@ -75,11 +75,18 @@ void Search::refresh(Kind& kind) {
         return;
     }
     const uint64_t live = kind.onBoard;
+    const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
+    // A refresh that starts from nothing is noted as such: taking it back leaves nothing.
+    if (masks)
+        joinNotes.push_back({static_cast<std::uint32_t>(trail.size()),
+                             static_cast<std::uint32_t>(kind.joinsTrail),
+                             static_cast<std::uint16_t>(K),
+                             static_cast<std::int8_t>(kind.joinsEpoch != epoch ? -2 : -1), -1});
     if (live != kind.joinsLive) kind.joinsChanged = true;
     kind.joinsLive = live;
 
-    // Which pairs to search. After a tile was put back: every pair. Otherwise only pairs a
-    // cell emptied since the last refresh may have opened a line for. A line that was blocked
+    // Which pairs to search. From nothing: every pair. Otherwise only pairs a cell emptied
+    // since the last refresh may have opened a line for. A line that was blocked
     // and is free now runs through such a cell c. Its first segment lies in the first tile's
     // row or column run (the empty positions it reaches straight, ring included), its last in
     // the second tile's, and a middle segment is a column (row) that both tiles' row (column)
@@ -89,6 +96,11 @@ void Search::refresh(Kind& kind) {
     // were.
     const std::size_t from = 2 * kind.joinsTrail;
     const std::size_t to = 2 * trail.size();
+    if (!spendParts(kPartsPerRefresh + kPartsPerEmptiedCell * static_cast<int64_t>(to - from) +
+                    kPartsPerLiveTile * kind.left)) {
+        kind.joinsEpoch = ~uint64_t{0};
+        return;
+    }
     const bool all = kind.joinsEpoch != epoch || !masks;
     if (kind.joinsEpoch != epoch) {
         kind.joins.assign(kind.cells.size(), 0);
@@ -96,7 +108,6 @@ void Search::refresh(Kind& kind) {
         kind.joinsChanged = true;
     }
     kind.joinsTrail = trail.size();
-    const std::size_t K = static_cast<std::size_t>(&kind - kinds.data());
     // opened[i]: the partners tile i must be searched with again.
     std::array<uint64_t, kMaxMatched> opened;
     if (!all) {
@@ -133,20 +144,51 @@ void Search::refresh(Kind& kind) {
         for (; candidates != 0; candidates &= candidates - 1) {
             const int j = std::countr_zero(candidates);
             if (!joinNow(a, kind.cells[j])) {
-                if (exhausted) return;
+                if (exhausted) {
+                    // Cut off half way: the set holds for no position. It is worked out anew
+                    // when next asked.
+                    kind.joinsEpoch = ~uint64_t{0};
+                    return;
+                }
                 continue;
             }
             kind.joins[i] |= uint64_t{1} << j;
             kind.joins[j] |= uint64_t{1} << i;
             kind.joinsChanged = true;
+            if (masks)
+                joinNotes.push_back({static_cast<std::uint32_t>(trail.size()), 0,
+                                     static_cast<std::uint16_t>(K), static_cast<std::int8_t>(i),
+                                     static_cast<std::int8_t>(j)});
         }
     }
     checkJoins(kind);
 }
 
-// Whether tiles a and b can be joined now, for one unit of work. (The joining rule turns a
-// pair with a boxed-in tile down at once unless the two are neighbours, which is the fate of
-// most pairs on a crowded board.)
+// Takes back what the refreshes made after the trail was `removals` long found: the join sets
+// are again those of the shorter trail, and refresh goes on from there. (What was found on a
+// longer trail may not hold with the tiles put back; what was found on this one or a shorter
+// one still does, as the cells emptied then are empty still.)
+void Search::forgetJoinsAfter(std::size_t removals) {
+    while (!joinNotes.empty() && joinNotes.back().trailLength > removals) {
+        const JoinNote note = joinNotes.back();
+        joinNotes.pop_back();
+        Kind& kind = kinds[note.kind];
+        kind.joinsVersion = 0;
+        kind.joinsChanged = true;
+        if (note.i < 0) {
+            kind.joinsTrail = note.joinsTrail;
+            if (note.i == -2) kind.joinsEpoch = ~uint64_t{0};
+        } else {
+            kind.joins[note.i] &= ~(uint64_t{1} << note.j);
+            kind.joins[note.j] &= ~(uint64_t{1} << note.i);
+        }
+    }
+}
+
+// Whether tiles a and b can be joined now, for a unit of work. (The joining rule turns a pair
+// with a tile boxed in on all four sides down at once unless the two are neighbours, which is
+// the fate of most pairs on a crowded board; such a pair takes about a third of the time, but
+// telling it apart here would cost as much again.)
 bool Search::joinNow(int32_t a, int32_t b) {
     return spend(1) && lineNow(a, b);
 }

@@ -54,7 +54,8 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
         kind.masked = kind.cells.size() <= kMaxMatched;
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i] != 0) setCell(static_cast<int32_t>(i), cells[i]);
-    if (masks) reach.assign(static_cast<std::size_t>(tilesLeft) * kinds.size() * 3, 0);
+    // Left as it comes: noteEmptied writes each entry before refresh reads it.
+    if (masks) reach.reset(new uint64_t[static_cast<std::size_t>(tilesLeft) * kinds.size() * 3]);
 }
 
 // Keeps `occupied`, the kind's `onBoard` and the row and column masks for one cell.
@@ -91,6 +92,8 @@ void Search::removePair(int32_t a, int32_t b) {
     if (masks) {
         noteEmptied(2 * trail.size() - 2, a);
         noteEmptied(2 * trail.size() - 1, b);
+        spendParts(2 * (kPartsPerLineNoted * (width + height) +
+                        kPartsPerKindNoted * static_cast<int64_t>(kinds.size())));
     }
     key ^= cellKeys[a];
     key ^= cellKeys[b];
@@ -126,8 +129,9 @@ void Search::undoTo(std::size_t removals, std::size_t made) {
         kinds[kindOfCell[a]].left += 2;
         tilesLeft += 2;
         ++version;
-        ++epoch;
+        if (!masks) ++epoch;
     }
+    forgetJoinsAfter(trail.size());
     while (commitments.size() > made) {
         const auto [a, b] = commitments.back();
         commitments.pop_back();

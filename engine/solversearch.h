@@ -1,8 +1,10 @@
 // The exact solver's search state, shared by its source files (the interface is solver.h).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -36,6 +38,8 @@ namespace solver {
 //   solverposition.cpp  the position and its trail: cells, kinds, keys, removals, commitments
 //   solverjoins.cpp     the join sets of the kinds and their refresh
 //   solverdeadlock.cpp  the deadlock test and the pair test (ruleOutPairs)
+//   solvermatching.cpp  perfect matchings, for the safe removals and the pair test
+//   solverquick.cpp     the quick searches: the greedy clearing, a depth-first search
 //   solver.cpp          the search, its safe removals, its attempts and its budget
 
 // A position's identity: two independent 64-bit hashes of its occupied cells and its open
@@ -68,19 +72,40 @@ inline std::uint64_t splitMix(std::uint64_t& state) {
 // Kinds of at most this many tiles keep their tiles and joinable pairs as 64-bit masks;
 // larger ones (only hand-made grids have them) are searched pair by pair.
 constexpr std::size_t kMaxMatched = 64;
-// The work limits of the attempts before the last, which runs to the end of the budget.
-constexpr std::array<std::int64_t, 6> kAttempts{25'000, 25'000, 50'000, 50'000, 100'000, 100'000};
-// Pairing searches over more tiles than this remember the sets that cannot be paired off.
-constexpr int kMemoFrom = 10;
+// The work limits of the exact search's attempts before the last, which runs to the end of
+// the budget, and of the quick search before each of them.
+constexpr std::array<std::int64_t, 6> kAttempts{50'000, 50'000, 100'000, 100'000, 200'000, 200'000};
+constexpr std::array<std::int64_t, 7> kQuickSearches{500,    4'000,  8'000, 8'000,
+                                                     16'000, 16'000, 32'000};
+// The unit of work is what one line search (joinNow) takes; smaller steps are counted in
+// parts of a unit, at what each was measured to take beside a line search (bench/README.md).
+constexpr std::int64_t kPartsPerUnit = 64;
+constexpr std::int64_t kPartsToStart = 3'520;      // a search set up, and per tile and kind:
+constexpr std::int64_t kPartsPerTileAndKind = 4;   //   the masks of what emptied cells open
+constexpr std::int64_t kPartsPerLineNoted = 6;     // noteEmptied: per row and column,
+constexpr std::int64_t kPartsPerKindNoted = 4;     //   and per kind
+constexpr std::int64_t kPartsPerKindLookedAt = 24; // propagate: per kind looked at
+constexpr std::int64_t kPartsPerRefresh = 32;      // refresh: to begin with,
+constexpr std::int64_t kPartsPerEmptiedCell = 24;  //   per cell emptied since
+constexpr std::int64_t kPartsPerLiveTile = 7;      //   per tile of the kind on the board
+constexpr std::int64_t kPartsPerKindAtANode = 38;  // the exact search's choice of a tile
+constexpr std::int64_t kPartsPerTileLooked = 7;    // the deadlock and pair tests: per tile,
+constexpr std::int64_t kPartsPerPairLooked = 2;    //   per pair looked at,
+constexpr std::int64_t kPartsPerTileLifted = 64;   //   per tile taken off
+constexpr std::int64_t kPartsPerMatchingStep = 3;  // per edge a matching looks at
+constexpr std::int64_t kPartsPerScan = 360;        // a hint scan of the greedy clearing,
+constexpr std::int64_t kPartsPerTileScanned = 1;   //   and per tile on the board
+constexpr std::int64_t kPartsPerMove = 4;          // the quick search: per move listed
 // ruleOutPairs runs after this many attempts have failed, with this limit of work.
 constexpr std::size_t kRuleOutAfter = 4;
-constexpr std::int64_t kRuleOutWork = 60'000;
+constexpr std::int64_t kRuleOutWork = 120'000;
 
 class Search {
 public:
     Search(std::int32_t w, std::int32_t h, const std::vector<std::int32_t>& cells,
            std::int64_t budget);
-    SolveResult run();
+    // solveClearing, with the quick searches or (exactSearch) without them.
+    SolveResult run(bool quickSearches);
     RuledOutPairs ruleOutOnly();
     StuckTiles stuckOnly();
 
@@ -110,11 +135,15 @@ private:
         // equals the search's `version`. Then `joinsLive` is the kind's tiles on the board and,
         // for any two of them k and j, bit j of joins[k] is set exactly when the two can be
         // joined now (debug builds check this against the joining rule after every refresh).
-        // Emptier boards only open lines, so a pair found joinable stays so until a tile is
-        // put back: `joinsEpoch` is the search's `epoch` when joins was last cleared, and
-        // `joinsTrail` the trail's length it has taken in, so refresh searches again only the
-        // pairs a cell emptied since may have opened. `largeLive` stands for all of it in a
-        // kind that is not masked: its tiles on the board then, searched pair by pair.
+        // Emptier boards only open lines, so a pair found joinable stays so while the trail
+        // only grows: `joinsTrail` is the trail's length the set was worked out for, and
+        // refresh searches again only the pairs a cell emptied since may have opened. When
+        // removals are taken back, forgetJoinsAfter takes back what the refreshes after them
+        // found (joinNotes), so the set is again that of the shorter trail. `joinsEpoch` is
+        // the search's `epoch` when the set was last cleared: a refresh cut off half way by
+        // the budget, and on a grid the masks do not hold every put back, make refresh work
+        // every pair out anew. `largeLive` stands for all of it in a kind that is not masked:
+        // its tiles on the board then, searched pair by pair.
         uint64_t joinsVersion = 0;
         uint64_t joinsLive = 0;
         std::vector<uint64_t> joins;
@@ -147,6 +176,7 @@ private:
     // --- The join sets and their refresh (solverjoins.cpp)
     void refresh(Kind& kind);
     void noteEmptied(std::size_t e, int32_t cell);
+    void forgetJoinsAfter(std::size_t removals);
     bool boxedIn(int32_t cell) const { return board.boxedIn(cell % width, cell / width); }
     bool joinNow(int32_t a, int32_t b);
     bool lineNow(int32_t a, int32_t b) const {
@@ -163,13 +193,29 @@ private:
     bool ruleOutPairs();
     bool canPairOff(const Kind& kind, uint64_t tiles);
 
+    // --- The quick searches (solverquick.cpp)
+    bool clearGreedily(std::vector<Move>& sequence);
+    bool quickFromHere();
+
     // --- The search and its budget (solver.cpp)
     bool clearFromHere(bool lookForDeadlock);
     // In the order of trial: never; with random tie-breaks: every other time.
     bool coinSaysSwitch() { return shuffle != 0 && (splitMix(shuffle) & 1) != 0; }
     void propagate();
-    bool pairOff(const Kind& kind, uint64_t tiles, std::vector<std::pair<int32_t, int32_t>>& out);
-    bool spend(int64_t amount);
+    void startOver();
+    // Counts the work; false (and `exhausted` set) once the attempt's limit or the budget is
+    // passed.
+    bool spend(int64_t amount) {
+        work += amount;
+        if (work > std::min(budget, attemptEnd)) exhausted = true;
+        return !exhausted;
+    }
+    bool spendParts(int64_t parts) {
+        partsOwed += parts;
+        const int64_t units = partsOwed / kPartsPerUnit;
+        partsOwed -= units * kPartsPerUnit;
+        return spend(units);
+    }
 
     // The size and the starting position: set by the constructor, never changed.
     int32_t width;
@@ -195,7 +241,7 @@ private:
     Key key;
     int32_t tilesLeft = 0;
     uint64_t version = 1;         // changes with every removal and every tile put back
-    uint64_t epoch = 0;           // changes with every tile put back
+    uint64_t epoch = 0;           // grids the masks do not hold: changes with every tile put back
     std::vector<Move> trail;      // the removals made, in order
     std::vector<int32_t> partner; // per cell: the tile it is committed to, -1 when free
     std::vector<std::pair<int32_t, int32_t>> commitments; // in the order made
@@ -205,7 +251,21 @@ private:
     // first or second cell) and kind K, the masks over K's tiles of those with e in their
     // runs, with a row run that reaches e's column, and with a column run that reaches e's
     // row: reach[(e * kinds + K) * 3 + 0..2]. An entry holds while its removal is on the trail.
-    std::vector<uint64_t> reach;
+    std::unique_ptr<uint64_t[]> reach;
+
+    // What each refresh of a masked kind found, so that forgetJoinsAfter can take it back:
+    // the trail's length then, the kind, and either a pair it found joinable (tiles i and j)
+    // or the refresh itself with the kind's joinsTrail before it (i is -1, or -2 when it
+    // started from nothing). In the order found. (joinsLive needs no note: every reader of a
+    // kind's join set refreshes it first, which sets joinsLive anew.)
+    struct JoinNote {
+        std::uint32_t trailLength;
+        std::uint32_t joinsTrail;
+        std::uint16_t kind;
+        std::int8_t i;
+        std::int8_t j;
+    };
+    std::vector<JoinNote> joinNotes;
 
     // The tiles the deadlock and pair tests have taken off the board; both put them back
     // before they return.
@@ -213,15 +273,14 @@ private:
     std::vector<std::uint8_t> isLifted; // per cell: among `lifted`
     int64_t liftLineSearches = 0;       // the pairs they gave to the line search (stuckTiles)
 
-    // What the search has proved, kept for the whole of one run, every attempt included: the
-    // states (keys) that cannot be cleared.
+    // What the search has proved, kept for the whole of one run, every attempt and quick
+    // search included: the states (keys) that cannot be cleared.
     std::unordered_set<Key, KeyHash> unclearable;
-    // Tile sets of one kind that cannot be paired off, for one pairing search only.
-    std::unordered_set<uint64_t> unpairable;
 
     // The budget.
     int64_t budget;
     int64_t work = 0;
+    int64_t partsOwed = 0;  // parts of a unit spent and not yet counted in `work`
     int64_t attemptEnd = 0; // where the work of the current attempt stops
     uint64_t shuffle = 0;   // 0: the order of trial; else the state of its random tie-breaks
     bool exhausted = false; // the work of this attempt (or the budget) ran out

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,12 @@ SolveResult solve(const std::vector<std::string>& picture,
                   std::int64_t budget = kDefaultSolveBudget) {
     const Game board = gameOf(picture);
     return solveClearing(board.GetWidth(), board.GetHeight(), board.Cells(), budget);
+}
+
+SolveResult solveExactly(const std::vector<std::string>& picture,
+                         std::int64_t budget = kDefaultSolveBudget) {
+    const Game board = gameOf(picture);
+    return exactSearch(board.GetWidth(), board.GetHeight(), board.Cells(), budget);
 }
 
 // Replays the sequence on the picture: every pair holds its tile id on both cells and can be
@@ -422,12 +429,15 @@ const std::vector<Fixture> kRevisitedUnderOtherCommitments = {
 
 class RevisitedUnderOtherCommitments : public testing::TestWithParam<Fixture> {};
 
+// The exact search on its own as well: the quick searches before it may clear a position
+// without ever coming back to a state.
 TEST_P(RevisitedUnderOtherCommitments, SolverFindsAClearingThatReplays) {
     const Fixture& f = GetParam();
     ASSERT_FALSE(greedyClears(f.picture));
-    const SolveResult r = solve(f.picture);
-    ASSERT_EQ(r.answer, Clearing::clearable) << text(f.picture);
-    EXPECT_EQ(replay(f.picture, r.sequence), "");
+    for (const SolveResult& r : {solve(f.picture), solveExactly(f.picture)}) {
+        ASSERT_EQ(r.answer, Clearing::clearable) << text(f.picture);
+        EXPECT_EQ(replay(f.picture, r.sequence), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPlay, RevisitedUnderOtherCommitments,
@@ -577,6 +587,156 @@ TEST(DeadlockTest, ABoxedInTileGoesToTheLineSearchOnlyWithANeighbour) {
         const StuckTiles r = stuck(f.picture);
         EXPECT_EQ(r.cells.size(), ids.size()) << f.name;
         EXPECT_EQ(r.lineSearches, expected) << f.name;
+    }
+}
+
+// A full 14x6 board from real play that the greedy clearing fails: clearable, and on the way
+// the exact search on its own runs every kind of step, the pair test included.
+const std::vector<std::string> kFull14x6 = {"8l3158cka2gkao", "3ng5f51c9o3l4c", "3hhe3ka3ab7fl7",
+                                            "8h4hm54jdoagoe", "7imf2jgjo8hd1l", "cf4ikb7ojhna91"};
+// Four kinds with 22 to 54 tiles each on a full 18x8 board: nearly every order of removals
+// clears it, but not the greedy clearing's.
+const std::vector<std::string> kFourKinds18x8 = {
+    "333214431343313441", "332341343134134314", "421341122113133223", "243114211231312332",
+    "211342341211233311", "123124432111323311", "111132343221141111", "111123432312411111"};
+
+const std::vector<Fixture> kHardForTheGreedyClearing = {
+    {"AFull14x6BoardFromRealPlay", kFull14x6},
+    {"FourKindsOnAFull18x8Board", kFourKinds18x8},
+};
+
+class HardForTheGreedyClearing : public testing::TestWithParam<Fixture> {};
+
+TEST_P(HardForTheGreedyClearing, BothSearchesClearItWellWithinTheBudget) {
+    const Fixture& f = GetParam();
+    ASSERT_FALSE(greedyClears(f.picture));
+    for (const SolveResult& r : {solve(f.picture), solveExactly(f.picture)}) {
+        ASSERT_EQ(r.answer, Clearing::clearable) << text(f.picture);
+        EXPECT_EQ(replay(f.picture, r.sequence), "");
+        EXPECT_LE(r.work, kDefaultSolveBudget / 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, HardForTheGreedyClearing,
+                         testing::ValuesIn(kHardForTheGreedyClearing),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Empty when the answer at a smaller budget is one the whole search allows: undecided, or
+// the same answer (with a clearing that replays); else what is wrong.
+std::string answerFault(const std::vector<std::string>& picture, const SolveResult& part,
+                        Clearing whole, std::int64_t budget) {
+    const std::string at = " at a budget of " + std::to_string(budget);
+    if (part.work > budget) return "more work than the budget" + at;
+    if (part.answer == Clearing::undecided) return {};
+    if (part.answer != whole) return "another answer than the whole search's" + at;
+    if (part.answer == Clearing::clearable && !replay(picture, part.sequence).empty())
+        return "a clearing that does not replay" + at;
+    return {};
+}
+
+// Where a step ends (a quick search, an attempt of the exact search, the pair test) the
+// budget may run out exactly as the step finishes without a proof; the answer must then be
+// undecided, never the step's "not found". Every budget from two below to two above the end
+// of every step, for the full 14x6 board (clearable; the exact search alone reaches the pair
+// test) and the hardest unclearable 18x8 position of the benchmark (proved by the pair test).
+TEST(SolverBudget, AroundTheEndOfEveryStepTheAnswerIsUndecidedOrTheWholeSearchs) {
+    const std::vector<std::string> unclearable18x8 = {
+        ".Fi8H.o1l65pnbDc..", "f1djb.DfCsFaE..3eo", ".qn5h1r3373dFenlBG", ".fnksok.FdGCrh9mla",
+        ".6kr7Bj.gGDbe7BmvC", "8dbEGh2.85cvmfCgma", "Dejgsai..8vc91gjl4", "Bo4vkpq.sih257Hirc"};
+    int pairTestEnds = 0;
+    for (const auto& picture : {kFull14x6, unclearable18x8}) {
+        for (const auto search : {&solve, &solveExactly}) {
+            const SolveResult whole = search(picture, kDefaultSolveBudget);
+            ASSERT_NE(whole.answer, Clearing::undecided) << text(picture);
+            ASSERT_GE(whole.stages.size(), 2u);
+            for (const SolveStage& stage : whole.stages) {
+                pairTestEnds += stage.step == SolveStep::pairTest ? 1 : 0;
+                for (std::int64_t b = std::max<std::int64_t>(1, stage.workAtEnd - 2);
+                     b <= stage.workAtEnd + 2; ++b)
+                    ASSERT_EQ(answerFault(picture, search(picture, b), whole.answer, b), "")
+                        << text(picture);
+            }
+        }
+    }
+    EXPECT_GE(pairTestEnds, 2);
+}
+
+// Positions of real play (hard deals, then random removals) that the greedy clearing fails,
+// from 14x6 and 18x8, with the whole search's answer: at random smaller budgets the answer is
+// undecided or that one, and a clearing replays. So a "no" comes only with the end of a proof.
+TEST(SolverBudget, AtARandomBudgetTheAnswerIsUndecidedOrTheWholeSearchs) {
+    RandomGenerator rng(21);
+    int positions = 0;
+    int noBeforeTheEnd = 0;
+    int yesBeforeTheEnd = 0;
+    for (const auto& [w, h, wanted] : {std::tuple{14, 6, 200}, std::tuple{18, 8, 100}}) {
+        Game board;
+        board.SetShuffle(9);
+        board.setGridSize(w, h);
+        int found = 0;
+        for (std::uint32_t seed = 1; found < wanted; ++seed) {
+            board.seedRandom(seed);
+            board.newGame();
+            for (int move = 0; found < wanted; ++move) {
+                std::int32_t x1, y1, x2, y2;
+                Path line;
+                if (!board.getHint_I(x1, y1, x2, y2, line)) break;
+                // A random joinable pair of a random tile's id, else the hint's.
+                const std::int32_t a = static_cast<std::int32_t>(rng.next() % (w * h));
+                for (std::int32_t b = 0; b < w * h; ++b) {
+                    const std::int32_t id = board.GetField(a % w, a / w);
+                    if (b != a && id != 0 && board.GetField(b % w, b / w) == id &&
+                        joins(board, a % w, a / w, b % w, b / w)) {
+                        x1 = a % w, y1 = a / w, x2 = b % w, y2 = b / w;
+                        break;
+                    }
+                }
+                board.SetField(x1, y1, 0);
+                board.SetField(x2, y2, 0);
+                const std::vector<std::string> picture = pictureOf(board);
+                if (move % 3 != 0 || greedyClears(picture)) continue;
+                ++found;
+                ++positions;
+                const SolveResult whole = solve(picture);
+                ASSERT_NE(whole.answer, Clearing::undecided) << text(picture);
+                for (int k = 0; k < 3; ++k) {
+                    const std::int64_t b = 1 + static_cast<std::int64_t>(rng.next()) % whole.work;
+                    const auto search = k == 2 ? &solveExactly : &solve;
+                    const SolveResult part = search(picture, b);
+                    ASSERT_EQ(answerFault(picture, part, whole.answer, b), "") << text(picture);
+                    noBeforeTheEnd += part.answer == Clearing::notClearable && b < whole.work;
+                    yesBeforeTheEnd += part.answer == Clearing::clearable && b < whole.work;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(positions, 300);
+    EXPECT_GT(noBeforeTheEnd, 10);
+    EXPECT_GT(yesBeforeTheEnd, 10);
+}
+
+// A position the greedy clearing clears (every deal is one) is answered by it, with the
+// hint scan's pairs in order, for a small share of the budget.
+TEST(SolverQuickSearches, AGreedyClearingIsTheAnswerAtOnce) {
+    for (std::size_t s = 0; s < Game::size_x.size(); ++s) {
+        Game board;
+        board.SetShuffle(9);
+        board.setGridSize(Game::size_x[s], Game::size_y[s]);
+        board.seedRandom(7);
+        ASSERT_TRUE(board.newGame());
+        const std::vector<std::string> picture = pictureOf(board);
+        const SolveResult r = solve(picture);
+        ASSERT_EQ(r.answer, Clearing::clearable);
+        ASSERT_EQ(r.stages.size(), 1u);
+        EXPECT_EQ(r.stages.front().step, SolveStep::greedy);
+        EXPECT_LE(r.work, kDefaultSolveBudget / 100);
+        EXPECT_EQ(replay(picture, r.sequence), "");
+        std::int32_t x1, y1, x2, y2;
+        Path line;
+        ASSERT_TRUE(board.getHint_I(x1, y1, x2, y2, line));
+        EXPECT_EQ(r.sequence.front(), (Move{x1, x2, y1, y2, board.GetField(x1, y1)}));
     }
 }
 

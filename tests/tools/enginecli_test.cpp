@@ -100,6 +100,20 @@ TEST(EngineCli, SolveAnswersYesWithTheSequenceNoOrUndecided) {
     EXPECT_EQ(open.out, "undecided\n");
 }
 
+// solve tries the greedy clearing first: a deal (which the greedy clearing always clears) is
+// answered yes, the hint's pair first, within a budget far too small for the exact search.
+TEST(EngineCli, SolveAnswersADealAsTheGreedyClearingClearsIt) {
+    const Outcome deal = run({"deal", "--size", "30x16", "--level", "hard", "--seed", "7"}, "");
+    ASSERT_EQ(deal.status, 0) << deal.err;
+    const std::string grid = "30 16\n" + deal.out;
+    const auto hint = lines(run({"hint"}, grid).out);
+    const auto solve = lines(run({"solve", "--budget", "5000"}, grid).out);
+    ASSERT_EQ(solve.size(), 241u);
+    EXPECT_EQ(solve[0], "yes");
+    ASSERT_FALSE(hint.empty());
+    EXPECT_EQ(solve[1], hint[0]);
+}
+
 // solve reads its grid as hint does, so every bad grid gets the very same error line.
 TEST(EngineCli, SolveGivesHintsErrorForEveryBadGrid) {
     const std::vector<std::string> badGrids = {"",

@@ -500,7 +500,8 @@ int solvable(std::istream& in, std::ostream& out, Error& error) {
 }
 
 // The exact solver: "yes" and the clearing sequence (one pair a line, "x1 y1 x2 y2"), "no",
-// or "undecided" when the work budget (--budget, in line searches) ran out first.
+// or "undecided" when the work budget (--budget, in units of work: see kDefaultSolveBudget)
+// ran out first.
 int solve(const std::vector<std::string>& args, std::istream& in, std::ostream& out, Error& error) {
     constexpr std::int64_t kMaxBudget = 1'000'000'000'000;
     std::map<std::string, std::string> options;
