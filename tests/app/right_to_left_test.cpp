@@ -24,13 +24,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -166,6 +169,38 @@ TEST_F(RightToLeft, StatusStripHasTheTimeAtTheRightAndCheatModeAtTheLeft) {
     // The clock reads left to right inside its Arabic sentence.
     EXPECT_TRUE(readsLeftToRight(QStringLiteral("01:02:05"), timeLabel->font()));
     EXPECT_NE(timeLabel->text().indexOf(QLatin1String("01:02:05")), -1);
+}
+
+TEST_F(RightToLeft, MenusAndAlertsOpenRightToLeft) {
+    openWindow();
+    // The menus (Qt lays them out): the File menu's title at the right of the bar.
+    const QList<QAction*> titles = window->MenuBar()->actions();
+    ASSERT_EQ(titles.size(), 4);
+    EXPECT_GT(window->MenuBar()->actionGeometry(titles[0]).left(),
+              window->MenuBar()->actionGeometry(titles[1]).left());
+    for (QMenu* menu : window->MenuBar()->findChildren<QMenu*>())
+        EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft) << menu->title().toStdString();
+    // An alert (the rules): its icon at the right of its text.
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen = true;
+        EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+        const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        EXPECT_NE(icon, nullptr);
+        EXPECT_NE(text, nullptr);
+        if (icon && text && !icon->pixmap().isNull()) {
+            EXPECT_GT(icon->geometry().left(), text->geometry().left());
+        }
+        box->buttons().constFirst()->click();
+    });
+    timer.start();
+    command(MSG_RULES);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(RightToLeft, BoardIsDrawnExactlyAsLeftToRightAndItsLineToo) {
