@@ -110,7 +110,42 @@ const char TMainWindow::kRulesText[] = QT_TRANSLATE_NOOP(
 TMainWindow::TMainWindow(Rect frame)
     : platform::Window(frame, "Kelvaro", platform::B_TITLED_WINDOW,
                        platform::B_NOT_RESIZABLE | platform::B_NOT_ZOOMABLE) {
-    TPreferences prefs(TPreferences::kFileName);
+    readOptions();
+    cheated = false;
+    dealtLevelCode = levelCode;
+    takeKeptGame();
+
+    SetPulseRate(kPulseRateUs);
+
+    buildCommands();
+    buildMenus();
+    const Rect bounds = Bounds();
+    const int menuHeight = std::max(kMenuBarHeight, menuBar->sizeHint().height());
+    AddChild(menuBar, Rect(bounds.left, bounds.top, bounds.right, bounds.top + menuHeight - 1),
+             platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
+    const float menuBottom = bounds.top + menuHeight - 1;
+    const int statusHeight = buildStatusLine();
+
+    boardView =
+        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - statusHeight));
+    boardView->SetWindowChrome(menuHeight, statusHeight);
+    AddChild(boardView);
+    connectBoard();
+
+    // A locked or blanked screen: nobody plays. The bus is asked once the window runs, so the
+    // first board never waits for it.
+    auto* screenLock = new ScreenLock(this);
+    connect(screenLock, &ScreenLock::locked, this, [this] { pauseGame(); });
+    QTimer::singleShot(0, screenLock, &ScreenLock::ListenOnSessionBus);
+
+    // The level is not posted: it is applied in connectBoard, since its command would also
+    // deal.
+    PostMessage(std::uint32_t(speedCode));
+    PostMessage(std::uint32_t(sizeCode));
+}
+
+void TMainWindow::readOptions() {
+    const TPreferences prefs(TPreferences::kFileName);
     sizeCode = prefs.GetInt32(kSizeKey, kelvaro::kDefaultSizeCode);
     speedCode = prefs.GetInt32(kSpeedKey, kelvaro::kDefaultSpeedCode);
     levelCode = prefs.GetInt32(kLevelKey, kelvaro::kDefaultLevelCode);
@@ -119,9 +154,9 @@ TMainWindow::TMainWindow(Rect frame)
     if (!kelvaro::sizeOption(sizeCode)) sizeCode = kelvaro::kDefaultSizeCode;
     if (!kelvaro::speedOption(speedCode)) speedCode = kelvaro::kDefaultSpeedCode;
     if (!kelvaro::levelOption(levelCode)) levelCode = kelvaro::kDefaultLevelCode;
-    cheated = false;
+}
 
-    dealtLevelCode = levelCode;
+void TMainWindow::takeKeptGame() {
     // A game kept from the last run comes back on its own size and level; the first size
     // command restores it instead of dealing.
     keptgame::AtStart kept = keptgame::readAtStart();
@@ -141,17 +176,10 @@ TMainWindow::TMainWindow(Rect frame)
     connect(keepTimer, &QTimer::timeout, this, [this] {
         if (lastKept) keeper->Keep(keptgame::toMessage(*lastKept));
     });
+}
 
-    SetPulseRate(kPulseRateUs);
-
-    buildCommands();
-    buildMenus();
+int TMainWindow::buildStatusLine() {
     const Rect bounds = Bounds();
-    const int menuHeight = std::max(kMenuBarHeight, menuBar->sizeHint().height());
-    AddChild(menuBar, Rect(bounds.left, bounds.top, bounds.right, bounds.top + menuHeight - 1),
-             platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_TOP);
-    const float menuBottom = bounds.top + menuHeight - 1;
-
     // The status texts sit 2 pixels below the strip's top border and reach the window's
     // bottom edge: the strip is one pixel taller than the taller of its two texts needs.
     const double statusText = std::max(
@@ -167,11 +195,6 @@ TMainWindow::TMainWindow(Rect frame)
     const Rect boxFrame(bounds.left - 2, bounds.bottom - statusHeight, bounds.right + 2,
                         bounds.bottom + 2);
     AddChild(box, boxFrame, platform::B_FOLLOW_LEFT_RIGHT | platform::B_FOLLOW_BOTTOM);
-
-    boardView =
-        new Board(Rect(bounds.left, menuBottom + 1, bounds.right, bounds.bottom - statusHeight));
-    boardView->SetWindowChrome(menuHeight, statusHeight);
-    AddChild(boardView);
 
     const Rect boxBounds(0, 0, boxFrame.Width(), boxFrame.Height());
     const Rect texts = boxBounds.InsetByCopy(6, 2);
@@ -191,7 +214,10 @@ TMainWindow::TMainWindow(Rect frame)
     platform::Window::AddChildTo(box, modeView,
                                  Rect(texts.right - 300, texts.top, texts.right, texts.bottom),
                                  platform::B_FOLLOW_ALL_SIDES);
+    return statusHeight;
+}
 
+void TMainWindow::connectBoard() {
     boardView->SetShuffle(kelvaro::levelOption(levelCode)->shuffle);
     // A pair removed by the player's press or key changes what Undo and Redo can do, and the
     // game to keep.
@@ -204,16 +230,6 @@ TMainWindow::TMainWindow(Rect frame)
     // The board takes the keys: arrows, Home, End, PageUp, PageDown, Space and Return.
     boardView->setFocus();
     updateItems();
-
-    // A locked or blanked screen: nobody plays. The bus is asked once the window runs, so the
-    // first board never waits for it.
-    auto* screenLock = new ScreenLock(this);
-    connect(screenLock, &ScreenLock::locked, this, [this] { pauseGame(); });
-    QTimer::singleShot(0, screenLock, &ScreenLock::ListenOnSessionBus);
-
-    // The level is not posted: it is applied above, since its command would also deal.
-    PostMessage(std::uint32_t(speedCode));
-    PostMessage(std::uint32_t(sizeCode));
 }
 
 TMainWindow::~TMainWindow() {

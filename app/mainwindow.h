@@ -87,7 +87,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The steps of building the window, in their order: the stored options (a code that names
+    // no item stands for the default), the game kept from the last run (it sets the size and
+    // level), the menus, the status line (returns its height), and the board's handlers.
+    void readOptions();
+    void takeKeptGame();
     void buildMenus();
+    int buildStatusLine();
+    void connectBoard();
     QAction* addItem(QMenu* menu, const QString& label, std::uint32_t code, char letter);
     // A submenu of Options: one checkable item per (code, label), the one of marked checked.
     QMenu* addRadioMenu(QMenu* options, const QString& title,
