@@ -577,11 +577,6 @@ JoinGrid::ScanState* JoinGrid::scanState() const {
     return scan.get();
 }
 
-bool JoinGrid::boxedIn(int32_t x, int32_t y) const {
-    return GetField(x - 1, y) != 0 && GetField(x + 1, y) != 0 && GetField(x, y - 1) != 0 &&
-           GetField(x, y + 1) != 0;
-}
-
 // ---------------------------------------------------------------- joining
 
 bool JoinGrid::canMakePath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {

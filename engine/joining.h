@@ -78,8 +78,14 @@ public:
     std::int32_t tilesLeft() const;
 
     // True when the cell (x, y) has a tile on each of its four sides (the ring counts as
-    // empty). A tile boxed in like this can only be joined to one of those neighbours.
-    bool boxedIn(std::int32_t x, std::int32_t y) const;
+    // empty). A tile boxed in like this can only be joined to one of those neighbours. (Asked
+    // several times per line search, so it reads the cells directly: a cell on the edge or
+    // outside the grid has the ring or nothing beside it.)
+    bool boxedIn(std::int32_t x, std::int32_t y) const {
+        if (x <= 0 || y <= 0 || x >= width - 1 || y >= height - 1) return false;
+        const std::int32_t* at = cells.data() + x + y * width;
+        return at[-1] != 0 && at[1] != 0 && at[-width] != 0 && at[width] != 0;
+    }
 
     // True when (x1, y1) and (x2, y2) share a column or a row and every cell strictly between
     // them is empty (positions outside the grid count as empty). The end points are not tested.

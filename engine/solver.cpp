@@ -124,8 +124,15 @@ bool Search::clearFromHere(bool lookForDeadlock) {
     // fewest free tiles; its tile with the fewest joinable free partners. With no such kind
     // and no committed pair joinable (propagate removed those), nothing can ever move again.
     int32_t tile = -1;
-    std::vector<int32_t> partners; // the free tiles of its kind, the joinable ones first
-    std::size_t joinedNow = 0;     // how many of them can be joined to it now
+    // The free tiles of its kind, the joinable ones first: partnerStack from `first` on (the
+    // nodes below this one put theirs after them, and take them off again on return).
+    const std::size_t first = partnerStack.size();
+    const struct TakeOff {
+        std::vector<int32_t>& stack;
+        std::size_t size;
+        ~TakeOff() { stack.resize(size); }
+    } takeOff{partnerStack, first};
+    std::size_t joinedNow = 0; // how many of them can be joined to it now
     int bestFree = 0;
     for (const Kind& kind : kinds) {
         if (kind.left == 0 || !kind.masked) continue;
@@ -146,33 +153,34 @@ bool Search::clearFromHere(bool lookForDeadlock) {
         if (chosen < 0) continue;
         tile = kind.cells[chosen];
         bestFree = count;
-        partners.clear();
+        partnerStack.resize(first);
         const uint64_t others = free & ~(uint64_t{1} << chosen);
         const uint64_t now = kind.joins[chosen] & others;
         joinedNow = static_cast<std::size_t>(std::popcount(now));
         for (const uint64_t group : {now, others & ~now})
             for (uint64_t f = group; f != 0; f &= f - 1)
-                partners.push_back(kind.cells[std::countr_zero(f)]);
+                partnerStack.push_back(kind.cells[std::countr_zero(f)]);
         if (shuffle != 0) {
             // Each group in a random order, the joinable partners still first.
+            int32_t* partners = partnerStack.data() + first;
             const auto mix = [&](std::size_t from, std::size_t to) {
                 for (std::size_t q = to; q > from + 1; --q)
                     std::swap(partners[q - 1], partners[from + splitMix(shuffle) % (q - from)]);
             };
             mix(0, joinedNow);
-            mix(joinedNow, partners.size());
+            mix(joinedNow, partnerStack.size() - first);
         }
     }
     for (std::size_t k = 0; tile < 0 && k < kinds.size(); ++k) {
         if (kinds[k].left == 0 || kinds[k].masked) continue;
         for (int32_t a : kinds[k].largeLive) {
             if (partner[a] >= 0) continue;
-            partners.clear();
+            partnerStack.resize(first);
             std::size_t joined = 0;
             for (int32_t b : kinds[k].largeLive) {
                 if (b == a || partner[b] >= 0) continue;
-                partners.push_back(b);
-                if (joinNow(a, b)) std::swap(partners[joined++], partners.back());
+                partnerStack.push_back(b);
+                if (joinNow(a, b)) std::swap(partnerStack[first + joined++], partnerStack.back());
                 if (exhausted) return false;
             }
             if (joined == 0) continue;
@@ -188,7 +196,9 @@ bool Search::clearFromHere(bool lookForDeadlock) {
     // node is tested once, before it branches. (Testing a node again later finds the same:
     // the test looks only at the board and the commitments, which are as they were.)
     if (lookForDeadlock && deadlocked()) return exhausted ? false : fail();
-    for (const int32_t other : partners) {
+    const std::size_t end = partnerStack.size();
+    for (std::size_t p = first; p < end; ++p) {
+        const int32_t other = partnerStack[p];
         const std::size_t here = trail.size();
         commit(tile, other);
         // A partner joinable now goes at once, as propagate would take it first anyway.
@@ -196,7 +206,7 @@ bool Search::clearFromHere(bool lookForDeadlock) {
             --joinedNow;
             removePair(tile, other);
         }
-        if (clearFromHere(other != partners.front())) return true;
+        if (clearFromHere(p != first)) return true;
         if (exhausted) return false;
         undoTo(here, commitments.size() - 1);
     }

@@ -16,14 +16,13 @@ namespace solver {
 // Works out, for the cell just emptied (entry e of the emptied cells), the tiles whose lines
 // may run through it now; see `reach`.
 void Search::noteEmptied(std::size_t e, int32_t cell) {
-    uint64_t* masksOf = reach.get() + e * kinds.size() * 3;
-    std::fill(masksOf, masksOf + kinds.size() * 3, 0);
+    const std::size_t perCell = 3 * kinds.size();
+    uint64_t* masksOf = reach.get() + e * perCell;
+    std::fill(masksOf, masksOf + perCell, 0);
+    // (Kinds too large for the masks search every pair anyway: their tiles' bits are 0.)
     const auto mark = [&](int32_t x, int32_t y, int which) {
         const int32_t t = x + y * width;
-        // Kinds too large for the masks search every pair anyway.
-        if (!kinds[kindOfCell[t]].masked) return;
-        masksOf[static_cast<std::size_t>(kindOfCell[t]) * 3 + which] |= uint64_t{1}
-                                                                        << placeInKind[t];
+        masksOf[3 * kindOfCell[t] + which] |= bitInKind[t];
     };
     // The tiles nearest to `bit` on each side in a line of occupancy.
     const auto ends = [](uint64_t line, int32_t bit, int32_t& before, int32_t& after) {
@@ -111,9 +110,12 @@ void Search::refresh(Kind& kind) {
     // opened[i]: the partners tile i must be searched with again.
     std::array<uint64_t, kMaxMatched> opened;
     if (!all) {
+        // The masks of emptied cell e for this kind: reach[e * perCell + 3 * K + 0..2].
+        const std::size_t perCell = 3 * kinds.size();
+        const uint64_t* ofKind = reach.get() + 3 * K;
         uint64_t onRuns = 0;
         for (std::size_t e = from; e < to; ++e)
-            onRuns |= reach[(e * kinds.size() + K) * 3];
+            onRuns |= ofKind[e * perCell];
         onRuns &= live;
         bool any = onRuns != 0;
         for (uint64_t l = live; l != 0; l &= l - 1)
@@ -121,7 +123,7 @@ void Search::refresh(Kind& kind) {
         // Tiles whose runs reach the column (row) of one emptied cell, two or more of them.
         for (std::size_t e = from; e < to; ++e) {
             for (int which = 1; which <= 2; ++which) {
-                const uint64_t group = reach[(e * kinds.size() + K) * 3 + which] & live;
+                const uint64_t group = ofKind[e * perCell + which] & live;
                 if ((group & (group - 1)) == 0) continue;
                 any = true;
                 for (uint64_t g = group; g != 0; g &= g - 1)

@@ -32,26 +32,43 @@ Search::Search(int32_t w, int32_t h, const std::vector<int32_t>& cells, int64_t 
     placeInKind.assign(cells.size(), -1);
     cellKeys.resize(cells.size());
     uint64_t seed = 0x4b656c7661726f; // any fixed value: the keys only need to differ
+    // The kinds in the order of their first tiles, counted first so that each kind's list of
+    // tiles is made once at its size.
     std::unordered_map<int32_t, int32_t> kindOfId;
+    std::vector<int32_t> ids;
+    std::vector<std::size_t> count;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cellKeys[i] = {splitMix(seed), splitMix(seed)};
         const int32_t id = cells[i];
         if (id == 0) continue;
-        auto [it, added] = kindOfId.emplace(id, static_cast<int32_t>(kinds.size()));
+        auto [it, added] = kindOfId.emplace(id, static_cast<int32_t>(ids.size()));
         if (added) {
-            kinds.emplace_back();
-            kinds.back().id = id;
+            ids.push_back(id);
+            count.push_back(0);
         }
-        Kind& kind = kinds[it->second];
-        placeInKind[i] = static_cast<int32_t>(kind.cells.size());
-        kind.cells.push_back(static_cast<int32_t>(i));
-        ++kind.left;
         kindOfCell[i] = it->second;
+        ++count[it->second];
         key ^= cellKeys[i];
         ++tilesLeft;
     }
-    for (Kind& kind : kinds)
+    kinds.resize(ids.size());
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        kinds[k].id = ids[k];
+        kinds[k].cells.reserve(count[k]);
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (kindOfCell[i] < 0) continue;
+        Kind& kind = kinds[kindOfCell[i]];
+        placeInKind[i] = static_cast<int32_t>(kind.cells.size());
+        kind.cells.push_back(static_cast<int32_t>(i));
+        ++kind.left;
+    }
+    bitInKind.assign(cells.size(), 0);
+    for (Kind& kind : kinds) {
         kind.masked = kind.cells.size() <= kMaxMatched;
+        for (std::size_t k = 0; kind.masked && k < kind.cells.size(); ++k)
+            bitInKind[kind.cells[k]] = uint64_t{1} << k;
+    }
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i] != 0) setCell(static_cast<int32_t>(i), cells[i]);
     // Left as it comes: noteEmptied writes each entry before refresh reads it.

@@ -224,6 +224,7 @@ private:
     std::vector<Kind> kinds;
     std::vector<int32_t> kindOfCell;  // index into kinds, -1 for an empty cell at the start
     std::vector<int32_t> placeInKind; // per cell: its place k in its kind's `cells`
+    std::vector<uint64_t> bitInKind;  // per cell: bit k, 0 for kinds that are not masked
     std::vector<int32_t> idOfCell;
     std::vector<Key> cellKeys; // per cell: its share of the key while it holds a tile
 
@@ -245,6 +246,9 @@ private:
     std::vector<Move> trail;      // the removals made, in order
     std::vector<int32_t> partner; // per cell: the tile it is committed to, -1 when free
     std::vector<std::pair<int32_t, int32_t>> commitments; // in the order made
+    // The partners each node of the exact search on the way here tries, one node's after
+    // another's (clearFromHere).
+    std::vector<int32_t> partnerStack;
 
     // What each emptied cell may have opened, worked out by noteEmptied when removePair
     // emptied it, for refresh (grids the masks hold): for emptied cell e (trail entry e / 2,
