@@ -227,15 +227,8 @@ struct JoinGrid::ScanState {
     // compared with the copy, and only the cells that differ are taken in.
     void sync(const std::vector<int32_t>& field, std::uint64_t blocks, int32_t w, int32_t h) {
         if (grid.width != w || grid.height != h || cells.size() != field.size()) {
-            grid.reset(w, h);
-            cells.assign(field.size(), 0);
-            openById.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
-            openColumns.fill(0);
-            open.fill(0);
-            sameBelow.fill(0);
-            sameRight.fill(0);
-            foreign = 0;
-            blocks = ~std::uint64_t{0};
+            build(field, w, h);
+            return;
         }
         const int32_t* now = field.data();
         const auto size = static_cast<int32_t>(cells.size());
@@ -246,6 +239,41 @@ struct JoinGrid::ScanState {
             const int32_t to = block == 63 ? size : std::min(from + kBlock, size);
             for (int32_t i = from; i < to; ++i)
                 if (now[i] != cells[i]) set(i % w, i / w, now[i]);
+        }
+    }
+
+    // The state of a new grid, made from its cells at once: what set() would leave after
+    // taking in every cell, at a fraction of the cost (a solver or a copy of a grid makes one
+    // for every position it is given).
+    void build(const std::vector<int32_t>& field, int32_t w, int32_t h) {
+        grid.reset(w, h);
+        cells = field;
+        openById.assign(static_cast<std::size_t>(kMaxId + 1) * w, 0);
+        openColumns.fill(0);
+        open.fill(0);
+        sameBelow.fill(0);
+        sameRight.fill(0);
+        foreign = 0;
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                const int32_t id = cells[x + y * w];
+                if (id == 0) continue;
+                grid.set(x, y);
+                if (id < 0 || id > kMaxId) ++foreign;
+                const std::uint64_t bit = std::uint64_t{1} << (y + 1);
+                if (y + 1 < h && cells[x + (y + 1) * w] == id) sameBelow[x] |= bit;
+                if (x + 1 < w && cells[x + 1 + y * w] == id) sameRight[x] |= bit;
+            }
+        }
+        // Open: a tile with an empty cell or the ring beside it (the column's bits shifted
+        // give the cells above and below).
+        for (int32_t x = 0; x < w; ++x) {
+            const std::uint64_t column = grid.cols[x];
+            const std::uint64_t left = x > 0 ? grid.cols[x - 1] : 0;
+            const std::uint64_t right = x + 1 < w ? grid.cols[x + 1] : 0;
+            open[x] = column & ~(column << 1 & column >> 1 & left & right);
+            for (std::uint64_t o = open[x]; o != 0; o &= o - 1)
+                flipOpen(x, std::countr_zero(o) - 1);
         }
     }
 
