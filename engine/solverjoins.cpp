@@ -107,41 +107,42 @@ void Search::refresh(Kind& kind) {
         kind.joinsChanged = true;
     }
     kind.joinsTrail = trail.size();
-    // opened[i]: the partners tile i must be searched with again.
-    std::array<uint64_t, kMaxMatched> opened;
+    // The partners tile i must be searched with again: every one for a tile in `onRuns` (an
+    // emptied cell in its own runs); otherwise those in onRuns, and for a tile in `grouped`
+    // also shared[i], the tiles whose runs reach the column (row) of one emptied cell with it
+    // (two or more of them). shared[i] is written only for the tiles in grouped.
+    uint64_t onRuns = 0;
+    uint64_t grouped = 0;
+    std::array<uint64_t, kMaxMatched> shared;
     if (!all) {
         // The masks of emptied cell e for this kind: reach[e * perCell + 3 * K + 0..2].
         const std::size_t perCell = 3 * kinds.size();
         const uint64_t* ofKind = reach.get() + 3 * K;
-        uint64_t onRuns = 0;
-        for (std::size_t e = from; e < to; ++e)
-            onRuns |= ofKind[e * perCell];
-        onRuns &= live;
-        bool any = onRuns != 0;
-        for (uint64_t l = live; l != 0; l &= l - 1)
-            opened[std::countr_zero(l)] = onRuns;
-        // Tiles whose runs reach the column (row) of one emptied cell, two or more of them.
         for (std::size_t e = from; e < to; ++e) {
+            const uint64_t* masksOfCell = ofKind + e * perCell;
+            onRuns |= masksOfCell[0];
             for (int which = 1; which <= 2; ++which) {
-                const uint64_t group = ofKind[e * perCell + which] & live;
+                const uint64_t group = masksOfCell[which] & live;
                 if ((group & (group - 1)) == 0) continue;
-                any = true;
-                for (uint64_t g = group; g != 0; g &= g - 1)
-                    opened[std::countr_zero(g)] |= group;
+                for (uint64_t g = group; g != 0; g &= g - 1) {
+                    const int i = std::countr_zero(g);
+                    if ((grouped >> i & 1) == 0) shared[i] = 0;
+                    shared[i] |= group;
+                }
+                grouped |= group;
             }
         }
-        if (!any) {
+        onRuns &= live;
+        if (onRuns == 0 && grouped == 0) {
             checkJoins(kind);
             return;
         }
-        // A tile with an emptied cell in its own runs is searched with every partner.
-        for (uint64_t o = onRuns; o != 0; o &= o - 1)
-            opened[std::countr_zero(o)] = ~uint64_t{0};
     }
     for (uint64_t l = live; l != 0; l &= l - 1) {
         const int i = std::countr_zero(l);
         uint64_t candidates = live & ~kind.joins[i] & (~uint64_t{0} << i) & ~(uint64_t{1} << i);
-        if (!all) candidates &= opened[i];
+        if (!all && (onRuns >> i & 1) == 0)
+            candidates &= onRuns | ((grouped >> i & 1) != 0 ? shared[i] : 0);
         const int32_t a = kind.cells[i];
         for (; candidates != 0; candidates &= candidates - 1) {
             const int j = std::countr_zero(candidates);
