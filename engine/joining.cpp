@@ -254,6 +254,8 @@ struct JoinGrid::ScanState {
         sameBelow.fill(0);
         sameRight.fill(0);
         foreign = 0;
+        // (A grid moved from has no cells left at all.)
+        if (cells.size() != static_cast<std::size_t>(w) * h) return;
         for (int32_t y = 0; y < h; ++y) {
             for (int32_t x = 0; x < w; ++x) {
                 const int32_t id = cells[x + y * w];
@@ -598,6 +600,9 @@ int32_t JoinGrid::tilesLeft() const {
 }
 
 JoinGrid::ScanState* JoinGrid::scanState() const {
+    // Nothing written since the last query (which made the masks for this size): they hold.
+    // The common case of the solver's line searches, so it comes first.
+    if (written == 0 && scan) return scan.get();
     // Grids larger than the masks hold are searched cell by cell.
     if (!MaskGrid::fits(width, height)) return nullptr;
     if (!scan) scan = std::make_unique<ScanState>();
